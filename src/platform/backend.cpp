@@ -1,0 +1,51 @@
+// Installing the SDL2 or the headless back end.
+#include "platform/backend.h"
+
+#include <SDL.h>
+
+#include "platform/backend_parts.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+std::unique_ptr<video_backend> g_video;
+bool g_sdl_started = false;
+}  // namespace
+
+void install_video_backend(std::unique_ptr<video_backend> v) {
+    detail::reset_video_state();
+    g_video = std::move(v);
+}
+
+video_backend& current_video_backend() {
+    if (!g_video) fatal("No video back end installed");
+    return *g_video;
+}
+
+void init_sdl() {
+    // Video and joysticks first: the display modes and the joystick count are read at start-up,
+    // before the settings choose an audio back end and long before the window opens.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
+        fatal(std::string("Cannot start SDL: ") + SDL_GetError());
+    g_sdl_started = true;
+    install_video_backend(detail::make_sdl_video());
+    detail::init_sdl_io();
+}
+
+void init_headless(const headless_options& opt) {
+    install_video_backend(detail::make_headless_video(opt));
+    detail::init_headless_io(opt);
+}
+
+void shutdown() {
+    if (g_video) g_video->close_surface();
+    detail::shutdown_io();
+    g_video.reset();
+    if (g_sdl_started) {
+        SDL_Quit();
+        g_sdl_started = false;
+    }
+}
+
+}  // namespace plat

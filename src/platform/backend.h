@@ -1,0 +1,46 @@
+// Choosing the platform's back end at start-up: SDL2 for the game, headless for tests and tools.
+// Each service (video, input, time, audio) has its own back-end object installed here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+// What the video service needs of a back end; the frame buffer itself belongs to the
+// platform's renderer.
+class video_backend {
+public:
+    virtual ~video_backend() = default;
+    virtual void set_title(const std::string& title) = 0;
+    virtual bool mode_exists(int w, int h, int depth, int hz) = 0;
+    virtual void open_surface(int w, int h, int depth, int hz) = 0;
+    virtual void close_surface() = 0;
+    virtual void present(const uint32_t* argb, int w, int h) = 0;
+    virtual void hide_pointer() = 0;
+};
+
+void install_video_backend(std::unique_ptr<video_backend> v);
+video_backend& current_video_backend();
+
+// The real game: SDL2 window, keyboard, mouse, joysticks, clock and audio device.
+void init_sdl();
+
+// Tests and tools: no window, no device, virtual time.
+struct headless_options {
+    // Full-screen modes the pretend display offers (w, h).
+    std::vector<std::pair<int, int>> modes{{640, 400},  {640, 480},   {800, 600},   {1024, 768},
+                                           {1280, 960}, {1280, 1024}, {1600, 1200}, {1680, 1050}};
+    int joysticks = 0;
+    // Virtual clock at start, in milliseconds (non-zero so clock-driven effects are repeatable).
+    int32_t start_ms = 1000000;
+};
+void init_headless(const headless_options& opt = {});
+
+// Closes the surface and releases the back ends.
+void shutdown();
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+// How the back-end pieces are made; used only inside the platform layer.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace plat::detail {
+
+std::unique_ptr<video_backend> make_sdl_video();
+std::unique_ptr<video_backend> make_headless_video(const headless_options& opt);
+
+// Keyboard, mouse, joysticks, clock and audio of each back end.
+void init_sdl_io();
+void init_headless_io(const headless_options& opt);
+void shutdown_io();
+
+// The renderer's own state is reset when a back end is installed.
+void reset_video_state();
+
+}  // namespace plat::detail
