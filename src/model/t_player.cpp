@@ -1,0 +1,135 @@
+// The player record and its data-model operations.
+#include "model/t_player.h"
+
+#include <cmath>
+#include <utility>
+
+#include "model/t_team.h"
+
+t_player::t_player() : data(HISTORY_TICKS) {}
+
+t_player::~t_player() = default;
+
+int32_t t_player::draw(int32_t /*frame*/) { return 0; }
+
+int32_t t_player::get_y(int32_t frame) {
+    if (frame < 0 || frame >= HISTORY_TICKS) return 0;
+    return static_cast<int32_t>(data[frame].y);
+}
+
+int32_t t_player::update_frame_distance() { return 0; }
+
+int32_t t_player::draw_number() { return 0; }
+
+int32_t t_player::keeper_collision() { return 0; }
+
+int32_t t_player::hold_ball(int32_t /*dx*/, int32_t /*dz*/) { return 0; }
+
+namespace {
+// Rounds to the nearest integer, halves away from zero.
+int32_t round_away(float f) { return static_cast<int32_t>(f < 0 ? -std::floor(-f + 0.5f) : std::floor(f + 0.5f)); }
+}  // namespace
+
+int32_t t_player::save(int32_t frame) {
+    if (frame < 0 || frame >= HISTORY_TICKS) return 0;
+    t_data& d = data[frame];
+    d.x = static_cast<float>(round_away(x));
+    d.y = static_cast<float>(round_away(y));
+    d.z = static_cast<float>(round_away(z));
+    d.fmx = round_away(fmx);
+    d.fmy = static_cast<int32_t>(std::fabs(std::floor(fmy)));
+    return 0;
+}
+
+std::u16string t_player::get_single_name() const { return surname.empty() ? name : surname; }
+
+int32_t t_player::auto_number() {
+    nr = 0;
+    return change_number(+1);
+}
+
+int32_t t_player::change_number(int32_t step) {
+    // At most 99 steps: a team of 32 players always leaves a number free, and the bound keeps a
+    // player without a team (the editor's copy buffer) from looping.
+    for (int32_t tries = 0; tries < 99; ++tries) {
+        nr = 1 + ((nr - 1 + 99 + step) % 99 + 99) % 99;
+        bool taken = false;
+        if (team) {
+            for (const auto& other : team->players)
+                if (other.get() != this && other->nr == nr) {
+                    taken = true;
+                    break;
+                }
+        }
+        if (!taken) break;
+    }
+    return 0;
+}
+
+int32_t t_player::update_price() {
+    if (pt == ROLE_G) return 0;
+    price = skill_level(pa) + skill_level(sh) + skill_level(he) + skill_level(ta) + skill_level(bc) + skill_level(sp) +
+            skill_level(fi);
+    return 0;
+}
+
+int32_t t_player::three_at_least() const {
+    int32_t stars = 0;
+    for (int32_t v : {pa, sh, he, ta, bc, sp, fi})
+        if (v & 8) ++stars;
+    return stars >= 3 ? 1 : 0;
+}
+
+int32_t t_player::order_skills() {
+    skills.clear();
+    std::u16string letters;
+    std::array<int32_t, 7> values{};
+    switch (pt) {
+        case ROLE_RB:
+        case ROLE_LB:
+            letters = u"TSPVHCF";
+            values = {ta, sp, pa, sh, he, bc, fi};
+            break;
+        case ROLE_D:
+            letters = u"THPSVCF";
+            values = {ta, he, pa, sp, sh, bc, fi};
+            break;
+        case ROLE_RW:
+        case ROLE_LW:
+            letters = u"CSPTHFV";
+            values = {bc, sp, pa, ta, he, fi, sh};
+            break;
+        case ROLE_M:
+            letters = u"PTCHVSF";
+            values = {pa, ta, bc, he, sh, sp, fi};
+            break;
+        case ROLE_A:
+            letters = u"HFSVCPT";
+            values = {he, fi, sp, sh, bc, pa, ta};
+            break;
+        default:  // goalkeepers and roles outside 0..7 have no letters
+            return 0;
+    }
+    for (int32_t& v : values) v = skill_level(v);
+    // Bubble passes that swap only on a strictly lower left level, so equal levels keep the
+    // role's order.
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (size_t i = 0; i + 1 < values.size(); ++i) {
+            if (values[i] < values[i + 1]) {
+                std::swap(values[i], values[i + 1]);
+                std::swap(letters[i], letters[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+    skills = letters;
+    return 0;
+}
+
+std::u16string t_player::get_best_skill(int32_t i) const {
+    if (i < 1 || i > static_cast<int32_t>(skills.size())) return u"";
+    // The one-letter codes are shown untranslated until the dictionary lands.
+    return std::u16string(1, skills[i - 1]);
+}
