@@ -1,0 +1,40 @@
+// The guarded image loaders and the image, pixel-buffer and colour helpers of the game.
+// Packed colours are 0xRRGGBB; pixel values 0xAARRGGBB.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/image.h"
+
+using plat::image_ptr;
+using plat::pixmap_ptr;
+
+// Loads folder + "/" + file as an image; a missing folder or file, or a picture that cannot be
+// decoded, stops the program with a message naming it. A mask colour of 0 keeps the current one.
+image_ptr load_image(const std::string& folder, const std::string& file, int32_t flags, int32_t mask_colour);
+image_ptr load_image(const std::u16string& folder, const std::u16string& file, int32_t flags, int32_t mask_colour);
+pixmap_ptr load_pixmap(const std::string& folder, const std::string& file);
+
+// A copy of frame 0, masked and dynamic (flags 9) whatever the source's flags.
+image_ptr copy_image(const image_ptr& src);
+image_ptr image_from_pixmap(const pixmap_ptr& pm, int32_t mask_colour);
+image_ptr pixmap_to_image(const pixmap_ptr& pm);
+pixmap_ptr copy_pixmap(const pixmap_ptr& pm);
+
+// Exact recolouring: pixels equal to old_value in all 32 bits become new_value.
+void replace_pixmap_color(const pixmap_ptr& pm, uint32_t old_value, uint32_t new_value);
+void replace_image_color(const image_ptr& img, uint32_t old_value, uint32_t new_value);
+// Pixels of this colour (alpha ignored) become transparent.
+void mask_color(const image_ptr& img, int32_t colour);
+// Every pixel not of the corner pixel's colour takes the shadow colour, keeping its own alpha.
+void image2shadow(const image_ptr& img, int32_t shadow_colour);
+// Covers the whole drawing area with copies of the image, drawn in white.
+void tile_image(const image_ptr& img);
+
+// Packing; nothing is clamped, so components must be 0 to 255.
+int32_t rgb(int32_t r, int32_t g, int32_t b);
+int32_t red(int64_t c);
+int32_t green(int64_t c);
+int32_t blue(int64_t c);
+int32_t alpha(int64_t c);
