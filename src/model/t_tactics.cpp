@@ -5,8 +5,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 
-std::array<std::shared_ptr<t_tactics>, 18> tactics_array;
-
 namespace {
 
 // File layout: name at 0 (9 bytes), targets at 9 (35 bytes per slot 1 to 10, zone fastest),

@@ -65,10 +65,6 @@ private:
     std::list<std::shared_ptr<t_tactics>> entries_;
 };
 
-// The tactics of the 18 tactics slots (0 to 11 the presets, 12 to 17 the user slots); filled
-// at start-up from the preset files.
-extern std::array<std::shared_ptr<t_tactics>, 18> tactics_array;
-
 // The path of the user tactics file of this name: "tactics/" + name + ".TAC". The name comes
 // from the user's typing, a translation or the folder listing; characters that would lead out
 // of the folder (separators, control codes) become "_", so the path never leaves "tactics/".
