@@ -1,0 +1,55 @@
+// Small helpers used all over the game: rounding, distances, range steps for option buttons,
+// list utilities and string cutting.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "platform/system.h"
+
+// The nearest integer, halves rounded away from zero (2.5 gives 3, -2.5 gives -3).
+int32_t F2Int(float x);
+// The square root of a * a + b * b.
+float hypo(float a, float b);
+// The distance between (x1, y1) and (x2, y2).
+float dist(float x1, float y1, float x2, float y2);
+// 1 when v lies between a and b inclusive, whichever is the smaller.
+int32_t is_in(int32_t v, int32_t a, int32_t b);
+// v moved by step inside lo .. hi, wrapping around at both ends (option buttons that cycle).
+int32_t rotate(int32_t v, int32_t lo, int32_t hi, int32_t step);
+// v moved by step and clamped to lo .. hi; hi wins when lo > hi.
+int32_t slide(int32_t v, int32_t lo, int32_t hi, int32_t step);
+// The units of s before its first blank (s whole when it has none).
+std::u16string first_word(const std::u16string& s);
+// s cut to n units ending in tail when it is longer than n; tail alone when n <= length of tail.
+std::u16string truncate(const std::u16string& s, int32_t n, const std::u16string& tail);
+
+// The element at position n of a list (any sequence with begin() and size()), counted from 0.
+// A position outside the list stops the program.
+template <class List>
+auto list_nth(List& list, int32_t n) {
+    const auto count = static_cast<int64_t>(list.size());
+    if (n < 0 || n >= count) plat::fatal("element not found!");
+    return std::next(list.begin(), n);
+}
+
+// Exchanges the values at positions i and j; the elements stay in place.
+template <class List>
+void swap_elements(List& list, int32_t i, int32_t j) {
+    auto a = list_nth(list, i);
+    auto b = list_nth(list, j);
+    if (a != b) std::swap(*a, *b);
+}
+
+// Reorders the list by count random exchanges, drawing i then j from the shared generator each
+// time (2 x count draws); not a uniform permutation, but repeatable for a seed.
+template <class List>
+void shuffle_list(List& list) {
+    const auto c = static_cast<int32_t>(list.size());
+    for (int32_t k = 0; k < c; ++k) {
+        int32_t i = plat::rnd_int(0, c - 1);
+        int32_t j = plat::rnd_int(0, c - 1);
+        swap_elements(list, i, j);
+    }
+}
