@@ -9,17 +9,17 @@
 namespace plat::headless {
 
 enum event_kind {
-    EV_KEY_DOWN,      // a = key code (0..255)
-    EV_KEY_UP,        // a = key code
-    EV_CHAR,          // a = 16-bit character code
-    EV_MOUSE_MOVE,    // a = x, b = y (surface pixels)
-    EV_MOUSE_DOWN,    // a = button 1 left, 2 right, 3 middle
-    EV_MOUSE_UP,      // a = button
-    EV_JOY_AXIS,      // a = port, b = axis (0 x, 1 y), value = -1..1
-    EV_JOY_DOWN,      // a = port, b = button
-    EV_JOY_UP,        // a = port, b = button
-    EV_QUIT,          // the user closed the window
-    EV_FOCUS_LOST,    // the window lost the keyboard focus
+    EV_KEY_DOWN,    // a = key code (0..255)
+    EV_KEY_UP,      // a = key code
+    EV_CHAR,        // a = 16-bit character code
+    EV_MOUSE_MOVE,  // a = x, b = y (surface pixels)
+    EV_MOUSE_DOWN,  // a = button 1 left, 2 right, 3 middle
+    EV_MOUSE_UP,    // a = button
+    EV_JOY_AXIS,    // a = port, b = axis (0 x, 1 y), value = -1..1
+    EV_JOY_DOWN,    // a = port, b = button
+    EV_JOY_UP,      // a = port, b = button
+    EV_QUIT,        // the user closed the window
+    EV_FOCUS_LOST,  // the window lost the keyboard focus
 };
 
 struct event {
@@ -30,7 +30,10 @@ struct event {
     float value = 0;
 };
 
-// Queues an event; events of the same frame are delivered in the order queued.
+// Queues an event; events of the same frame are delivered in the order queued. While the game
+// spins in a busy wait within one frame (many thousands of pumps without a present), the next
+// scheduled event is delivered early, one per such stretch, so waits for a key can end; after
+// many millions of idle pumps the program stops with a message instead of hanging.
 void schedule(const event& e);
 // Drops every scheduled event not yet delivered.
 void clear_schedule();
@@ -46,5 +49,9 @@ struct audio_event {
 };
 const std::vector<audio_event>& audio_log();
 void clear_audio_log();
+// The audio back-end names the pretend platform reports (default: "headless").
+void set_audio_drivers(const std::vector<std::string>& names);
+// Models an audio back end without output: channels never start playing.
+void set_channels_never_play(bool never);
 
 }  // namespace plat::headless

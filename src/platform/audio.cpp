@@ -1,0 +1,332 @@
+// Sounds, channels and the mixer. Sounds are decoded whole (WAV through SDL, Ogg Vorbis through
+// libvorbisfile) to signed 16-bit stereo at the device's rate. The SDL back end mixes every
+// playing channel on the audio thread under one lock; the headless back end has no device and
+// lets a channel play for its sound's length in virtual time, logging what it is asked to do.
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/headless.h"
+#include "platform/io_internal.h"
+
+namespace plat {
+
+struct sound {
+    std::vector<int16_t> pcm;  // interleaved stereo frames
+    int rate = 44100;
+    int64_t frames = 0;
+    bool loop = false;
+    std::string path;
+};
+
+struct channel {
+    int id = 0;
+    float volume = 1.0f;
+    sound_ptr snd;
+    int64_t pos = 0;  // next frame to mix
+    bool playing = false;
+    int64_t start_ms = 0;  // headless: virtual time of the start
+};
+
+namespace {
+
+enum class audio_mode { none, sdl, headless };
+
+constexpr int kOutChannels = 2;
+constexpr int kDefaultRate = 44100;
+
+std::mutex g_mutex;  // guards every channel and the active list against the audio thread
+audio_mode g_mode = audio_mode::none;
+SDL_AudioDeviceID g_device = 0;
+bool g_device_tried = false;
+bool g_subsystem_started = false;
+int g_rate = kDefaultRate;
+std::vector<channel_ptr> g_active;  // the mixer's own references to playing channels
+int g_next_id = 1;
+bool g_never_play = false;
+std::vector<headless::audio_event> g_log;
+std::vector<std::string> g_headless_drivers{"headless"};
+
+void mix_callback(void*, Uint8* stream, int len) {
+    int16_t* out = reinterpret_cast<int16_t*>(stream);
+    int samples = len / static_cast<int>(sizeof(int16_t));
+    int frames = samples / kOutChannels;
+    static thread_local std::vector<int32_t> acc;
+    acc.assign(samples, 0);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (const channel_ptr& ch : g_active) {
+            if (!ch->playing || !ch->snd || ch->snd->frames == 0) {
+                ch->playing = false;
+                continue;
+            }
+            const sound& s = *ch->snd;
+            int32_t gain = static_cast<int32_t>(ch->volume * 256.0f + 0.5f);  // volume in 1/256
+            for (int f = 0; f < frames && ch->playing; ++f) {
+                const int16_t* src = &s.pcm[ch->pos * kOutChannels];
+                acc[f * 2] += src[0] * gain;
+                acc[f * 2 + 1] += src[1] * gain;
+                if (++ch->pos >= s.frames) {
+                    if (s.loop)
+                        ch->pos = 0;
+                    else
+                        ch->playing = false;
+                }
+            }
+        }
+        std::erase_if(g_active, [](const channel_ptr& c) { return !c->playing; });
+    }
+    for (int i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
+}
+
+// Opens the device the first time sound is needed; "auto" (or nothing chosen) takes SDL's
+// default back end. Without a device the game runs silent and channels never play.
+void ensure_device(const std::string& driver = "auto") {
+    if (g_mode != audio_mode::sdl || g_device_tried) return;
+    g_device_tried = true;
+    if (!driver.empty() && driver != "auto") SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        // The chosen back end may be missing on this machine: try the default before giving up.
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    }
+    g_subsystem_started = true;
+    SDL_AudioSpec want{};
+    want.freq = kDefaultRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutChannels;
+    want.samples = 1024;
+    want.callback = mix_callback;
+    SDL_AudioSpec have{};
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (g_device == 0) return;
+    g_rate = have.freq;
+    SDL_PauseAudioDevice(g_device, 0);
+}
+
+// Converts PCM of any SDL format to interleaved 16-bit stereo at the output rate, the whole
+// buffer at once (SDL's streaming converter drops the tail of a resampled sound).
+bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_t* data, size_t len) {
+    if (channels < 1 || channels > 8 || rate <= 0) return false;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, fmt, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kOutChannels, g_rate) < 0)
+        return false;
+    size_t frame_bytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(fmt) / 8) * static_cast<size_t>(channels);
+    len -= len % frame_bytes;
+    if (len > static_cast<size_t>(INT32_MAX) / static_cast<size_t>(std::max(cvt.len_mult, 1))) return false;
+    std::vector<uint8_t> buf(len * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    if (len) std::memcpy(buf.data(), data, len);
+    cvt.buf = buf.data();
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed && len && SDL_ConvertAudio(&cvt) != 0) return false;
+    size_t out = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
+    s.rate = g_rate;
+    s.frames = static_cast<int64_t>(out / (sizeof(int16_t) * kOutChannels));
+    s.pcm.resize(static_cast<size_t>(s.frames) * kOutChannels);
+    if (s.frames) std::memcpy(s.pcm.data(), buf.data(), s.pcm.size() * sizeof(int16_t));
+    return true;
+}
+
+bool decode_wav(sound& s, const std::string& path) {
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return false;
+    bool ok = convert(s, spec.format, spec.channels, spec.freq, buf, len);
+    SDL_FreeWAV(buf);
+    return ok;
+}
+
+bool decode_ogg(sound& s, const std::string& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info) {
+        ov_clear(&vf);
+        return false;
+    }
+    int channels = info->channels;
+    long rate = info->rate;
+    std::vector<uint8_t> raw;
+    char buf[16384];
+    int section = 0;
+    bool ok = true;
+    for (;;) {
+        long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            if (n == OV_HOLE) continue;  // a gap in the stream; the data goes on
+            ok = false;
+            break;
+        }
+        // A chained stream that changes its layout midway keeps only what came before.
+        vorbis_info* cur = ov_info(&vf, section);
+        if (!cur || cur->channels != channels || cur->rate != rate) break;
+        raw.insert(raw.end(), buf, buf + n);
+    }
+    ov_clear(&vf);
+    return ok && convert(s, AUDIO_S16LSB, channels, static_cast<int>(rate), raw.data(), raw.size());
+}
+
+void log_event(headless::audio_event::kind what, const channel& ch, const std::string& path, float volume) {
+    if (g_mode == audio_mode::headless) g_log.push_back({what, ch.id, path, volume});
+}
+
+}  // namespace
+
+namespace detail {
+
+void audio_use_sdl() {
+    audio_shutdown();
+    g_mode = audio_mode::sdl;
+}
+
+void audio_use_headless() {
+    audio_shutdown();
+    g_mode = audio_mode::headless;
+}
+
+void audio_set_never_play(bool never) { g_never_play = never; }
+
+void audio_shutdown() {
+    if (g_device) SDL_CloseAudioDevice(g_device);
+    g_device = 0;
+    if (g_subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_subsystem_started = false;
+    g_device_tried = false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const channel_ptr& ch : g_active) ch->playing = false;
+    g_active.clear();
+    g_mode = audio_mode::none;
+    g_rate = kDefaultRate;
+    g_next_id = 1;
+    g_never_play = false;
+    g_log.clear();
+}
+
+}  // namespace detail
+
+namespace headless {
+
+const std::vector<audio_event>& audio_log() { return g_log; }
+void clear_audio_log() { g_log.clear(); }
+void set_audio_drivers(const std::vector<std::string>& names) { g_headless_drivers = names; }
+void set_channels_never_play(bool never) { detail::audio_set_never_play(never); }
+
+}  // namespace headless
+
+std::vector<std::string> audio_drivers() {
+    if (g_mode == audio_mode::headless) return g_headless_drivers;
+    std::vector<std::string> names;
+    int n = SDL_GetNumAudioDrivers();
+    for (int i = 0; i < n; ++i)
+        if (const char* name = SDL_GetAudioDriver(i)) names.emplace_back(name);
+    return names;
+}
+
+void set_audio_driver(const std::string& name) {
+    // The back end is chosen once per run; a later call changes nothing.
+    ensure_device(name);
+}
+
+sound_ptr load_sound(const std::string& path, bool loop) {
+    ensure_device();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    char magic[4] = {};
+    size_t got = std::fread(magic, 1, 4, f);
+    std::fclose(f);
+    if (got < 4) return nullptr;
+    auto s = std::make_shared<sound>();
+    s->loop = loop;
+    s->path = path;
+    bool ok = false;
+    // Chosen by the file's signature, not its name.
+    if (std::memcmp(magic, "RIFF", 4) == 0)
+        ok = decode_wav(*s, path);
+    else if (std::memcmp(magic, "OggS", 4) == 0)
+        ok = decode_ogg(*s, path);
+    return ok ? s : nullptr;
+}
+
+int sound_length_ms(const sound_ptr& s) {
+    if (!s || s->rate <= 0) return 0;
+    return static_cast<int>(s->frames * 1000 / s->rate);
+}
+
+channel_ptr alloc_channel() {
+    ensure_device();
+    auto ch = std::make_shared<channel>();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ch->id = g_next_id++;
+    return ch;
+}
+
+channel_ptr play_sound(const sound_ptr& s) {
+    channel_ptr ch = alloc_channel();
+    play_sound(s, ch);
+    return ch;
+}
+
+void play_sound(const sound_ptr& s, const channel_ptr& ch) {
+    if (!ch) return;
+    if (!s) {
+        stop_channel(ch);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ch->snd = s;
+    ch->pos = 0;
+    switch (g_mode) {
+        case audio_mode::sdl:
+            ch->playing = g_device != 0 && s->frames > 0;
+            if (ch->playing && std::find(g_active.begin(), g_active.end(), ch) == g_active.end())
+                g_active.push_back(ch);
+            break;
+        case audio_mode::headless:
+            ch->playing = !g_never_play;
+            ch->start_ms = detail::virtual_now_ms();
+            log_event(headless::audio_event::PLAY, *ch, s->path, 0);
+            break;
+        case audio_mode::none:
+            ch->playing = false;
+            break;
+    }
+}
+
+void stop_channel(const channel_ptr& ch) {
+    if (!ch) return;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ch->playing = false;
+    std::erase(g_active, ch);
+    log_event(headless::audio_event::STOP, *ch, "", 0);
+}
+
+bool channel_playing(const channel_ptr& ch) {
+    if (!ch) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!ch->playing) return false;
+    if (g_mode == audio_mode::headless && ch->snd && !ch->snd->loop &&
+        detail::virtual_now_ms() - ch->start_ms >= sound_length_ms(ch->snd))
+        ch->playing = false;
+    return ch->playing;
+}
+
+void set_channel_volume(const channel_ptr& ch, float v) {
+    if (!ch) return;
+    // Never a negative or excessive gain in the mixer (the menus' ramp passes slightly below 0).
+    if (!(v > 0.0f)) v = 0.0f;
+    if (v > 1.0f) v = 1.0f;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ch->volume = v;
+    log_event(headless::audio_event::VOLUME, *ch, "", v);
+}
+
+}  // namespace plat

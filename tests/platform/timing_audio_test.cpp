@@ -1,0 +1,159 @@
+// The clock and the 40 Hz tick on virtual time, and the silent mixer of the headless back end.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/timing.h"
+
+namespace {
+
+namespace hl = plat::headless;
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override { plat::init_headless(); }
+    void TearDown() override { plat::shutdown(); }
+};
+
+TEST_F(Headless, TickWaitJumpsToTheNextTickWithoutCatchingUp) {
+    ASSERT_EQ(plat::millisecs(), 1000000);
+    auto t = plat::create_timer(40);
+    EXPECT_EQ(t->wait(), 1);
+    EXPECT_EQ(plat::millisecs(), 1000025);
+    EXPECT_EQ(t->wait(), 1);
+    EXPECT_EQ(plat::millisecs(), 1000050);
+    // A slow frame: three ticks have passed; the wait returns at once and does not make them up.
+    hl::advance_ms(80);
+    EXPECT_EQ(t->wait(), 3);
+    EXPECT_EQ(plat::millisecs(), 1000130);
+    EXPECT_EQ(t->wait(), 1);
+    EXPECT_EQ(plat::millisecs(), 1000150);
+    plat::delay(7);
+    EXPECT_EQ(plat::millisecs(), 1000157);
+}
+
+TEST(HeadlessClock, StaysWithinTheNonNegativeRange) {
+    plat::headless_options opt;
+    opt.start_ms = INT32_MAX - 5;
+    plat::init_headless(opt);
+    EXPECT_EQ(plat::millisecs(), INT32_MAX - 5);
+    plat::delay(10);
+    EXPECT_EQ(plat::millisecs(), 4);  // wraps to 0, never negative
+    plat::shutdown();
+}
+
+// A mono 16-bit PCM WAV of the given length at 8000 Hz.
+std::string write_wav(const std::string& name, int ms) {
+    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    int frames = 8000 * ms / 1000;
+    std::vector<uint8_t> b;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    tag("RIFF");
+    u32(36 + frames * 2);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(frames * 2);
+    for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i % 40 < 20) ? 8000 : -8000));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+TEST_F(Headless, OneShotEndsAfterItsLengthWhileALoopPlaysOn) {
+    std::string path = write_wav("tovu_beep.wav", 500);
+    plat::sound_ptr once = plat::load_sound(path, false);
+    plat::sound_ptr loop = plat::load_sound(path, true);
+    ASSERT_TRUE(once && loop);
+    int len = plat::sound_length_ms(once);
+    EXPECT_NEAR(len, 500, 2);
+
+    plat::channel_ptr a = plat::play_sound(once);
+    plat::channel_ptr b = plat::play_sound(loop);
+    EXPECT_TRUE(plat::channel_playing(a));
+    hl::advance_ms(len - 1);
+    EXPECT_TRUE(plat::channel_playing(a));
+    hl::advance_ms(1);
+    EXPECT_FALSE(plat::channel_playing(a));
+    hl::advance_ms(60000);
+    EXPECT_TRUE(plat::channel_playing(b));
+    plat::stop_channel(b);
+    EXPECT_FALSE(plat::channel_playing(b));
+
+    // Playing again on a channel restarts it.
+    plat::play_sound(once, a);
+    EXPECT_TRUE(plat::channel_playing(a));
+
+    const auto& log = hl::audio_log();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].what, hl::audio_event::PLAY);
+    EXPECT_EQ(log[0].sound_path, path);
+    EXPECT_EQ(log[2].what, hl::audio_event::STOP);
+    EXPECT_EQ(log[2].channel_id, log[1].channel_id);
+    EXPECT_EQ(log[3].channel_id, log[0].channel_id);
+    std::remove(path.c_str());
+}
+
+TEST_F(Headless, ChannelVolumeIsClampedAndKeptAcrossPlays) {
+    plat::channel_ptr ch = plat::alloc_channel();
+    EXPECT_FALSE(plat::channel_playing(ch));
+    struct {
+        float in, out;
+    } cases[] = {{-0.02f, 0.0f}, {0.5f, 0.5f}, {1.5f, 1.0f}, {0.0f / 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        hl::clear_audio_log();
+        plat::set_channel_volume(ch, c.in);
+        ASSERT_EQ(hl::audio_log().size(), 1u);
+        EXPECT_EQ(hl::audio_log()[0].what, hl::audio_event::VOLUME);
+        EXPECT_EQ(hl::audio_log()[0].volume, c.out) << c.in;
+    }
+}
+
+TEST_F(Headless, UnreadableSoundsGiveNull) {
+    std::string junk = (std::filesystem::temp_directory_path() / "tovu_junk.ogg").string();
+    FILE* f = std::fopen(junk.c_str(), "wb");
+    std::fputs("OggS but nothing after", f);
+    std::fclose(f);
+    EXPECT_EQ(plat::load_sound(junk, false), nullptr);
+    EXPECT_EQ(plat::load_sound(junk + ".missing", false), nullptr);
+    std::remove(junk.c_str());
+}
+
+TEST_F(Headless, ChannelsThatNeverPlayModelASilentBackEnd) {
+    std::string path = write_wav("tovu_beep2.wav", 100);
+    hl::set_channels_never_play(true);
+    plat::channel_ptr ch = plat::play_sound(plat::load_sound(path, true));
+    EXPECT_FALSE(plat::channel_playing(ch));
+    std::remove(path.c_str());
+}
+
+TEST_F(Headless, DriverListIsConfigurable) {
+    EXPECT_EQ(plat::audio_drivers(), std::vector<std::string>{"headless"});
+    hl::set_audio_drivers({"alsa", "pulseaudio"});
+    EXPECT_EQ(plat::audio_drivers().size(), 2u);
+    plat::set_audio_driver("alsa");  // no device to start, and nothing breaks
+    hl::set_audio_drivers({"headless"});
+}
+
+}  // namespace
