@@ -1,0 +1,344 @@
+// Pixel tests of the software renderer on the headless frame buffer: blend modes, tint,
+// the line end-point rule, clipping, scaling, text and the surface's life.
+#include "platform/video.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "platform/backend.h"
+
+namespace {
+
+constexpr uint32_t bg = 0xFF204060;  // (32, 64, 96)
+
+class VideoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::init_headless();
+        plat::open_surface(64, 48);
+        plat::set_cls_color(32, 64, 96);
+        plat::cls();
+    }
+    void TearDown() override { plat::shutdown(); }
+
+    // Every pixel that differs from the background.
+    static std::set<std::pair<int, int>> changed() {
+        std::set<std::pair<int, int>> out;
+        for (int y = 0; y < plat::surface_height(); ++y)
+            for (int x = 0; x < plat::surface_width(); ++x)
+                if (plat::frame_pixel(x, y) != bg) out.insert({x, y});
+        return out;
+    }
+    static std::set<std::pair<int, int>> box(int x0, int y0, int x1, int y1) {  // inclusive
+        std::set<std::pair<int, int>> out;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) out.insert({x, y});
+        return out;
+    }
+    static plat::image_ptr one_pixel(uint32_t argb) {
+        auto img = plat::create_image(1, 1, plat::IMG_PLAIN);
+        img->frame->pixels[0] = argb;
+        return img;
+    }
+};
+
+TEST_F(VideoTest, StartsInTheDocumentedState) {
+    plat::init_headless();
+    int r, g, b;
+    plat::get_tint(r, g, b);
+    EXPECT_EQ(r + g + b, 3 * 255);
+    EXPECT_EQ(plat::opacity(), 1.f);
+    EXPECT_EQ(plat::blend(), plat::BLEND_MASK);
+    EXPECT_EQ(plat::origin_x(), 0.f);
+    EXPECT_FALSE(plat::surface_open());
+    plat::open_surface(4, 4);
+    EXPECT_EQ(plat::frame_pixel(3, 3), 0xFF000000u);
+    plat::cls();  // clear colour black
+    EXPECT_EQ(plat::frame_pixel(0, 0), 0xFF000000u);
+}
+
+TEST_F(VideoTest, BlendModesOnPrimitivesAndImages) {
+    struct {
+        const char* name;
+        int mode;
+        float opacity;
+        uint32_t src;   // 0: a filled rectangle in the tint; else a one-pixel image of this value
+        uint32_t want;  // the pixel afterwards (bg when nothing is drawn)
+    } cases[] = {
+        {"mask rect", plat::BLEND_MASK, 1, 0, 0xFFC86432},
+        {"mask rect at half opacity", plat::BLEND_MASK, 0.5f, 0, 0xFFC86432},
+        {"mask rect below half", plat::BLEND_MASK, 0.49f, 0, bg},
+        {"mask image alpha 128", plat::BLEND_MASK, 1, 0x80FFFFFF, 0xFFC86432},
+        {"mask image alpha 127", plat::BLEND_MASK, 1, 0x7FFFFFFF, bg},
+        {"mask image, alpha x opacity below half", plat::BLEND_MASK, 0.6f, 0xC0FFFFFF, bg},
+        {"solid image ignores alpha", plat::BLEND_SOLID, 0.2f, 0x00FFFFFF, 0xFFC86432},
+        {"alpha rect", plat::BLEND_ALPHA, 0.5f, 0, 0xFF745249},
+        {"alpha image", plat::BLEND_ALPHA, 1, 0x80FFFFFF, 0xFF745249},
+        {"alpha image transparent", plat::BLEND_ALPHA, 1, 0x00FFFFFF, bg},
+        {"alpha opaque", plat::BLEND_ALPHA, 1, 0, 0xFFC86432},
+        {"light rect", plat::BLEND_LIGHT, 0.5f, 0, 0xFF847279},
+        {"light at full opacity", plat::BLEND_LIGHT, 1, 0, 0xFFE8A492},
+        {"shade rect", plat::BLEND_SHADE, 1, 0, 0xFF191913},
+    };
+    for (auto& c : cases) {
+        plat::cls();
+        plat::set_tint(200, 100, 50);
+        plat::set_blend(c.mode);
+        plat::set_opacity(c.opacity);
+        if (c.src == 0)
+            plat::draw_rect(5, 5, 1, 1);
+        else
+            plat::draw_image(*one_pixel(c.src), 5, 5);
+        EXPECT_EQ(plat::frame_pixel(5, 5), c.want) << c.name;
+        EXPECT_EQ(changed().size(), c.want == bg ? 0u : 1u) << c.name;
+    }
+    // Light saturates at 255: (32 + 200) + 200, (64 + 100) + 100, (96 + 50) + 50.
+    plat::cls();
+    plat::set_blend(plat::BLEND_LIGHT);
+    plat::set_opacity(1);
+    plat::draw_rect(5, 5, 1, 1);
+    plat::draw_rect(5, 5, 1, 1);
+    EXPECT_EQ(plat::frame_pixel(5, 5), 0xFFFFFFC4u);
+}
+
+TEST_F(VideoTest, TintModulatesImagesAndIsTheColourOfText) {
+    auto img = one_pixel(0xFF64C8FF);  // (100, 200, 255)
+    plat::set_tint(128, 64, 255);
+    plat::draw_image(*img, 1, 1);
+    EXPECT_EQ(plat::frame_pixel(1, 1), 0xFF3232FFu);  // (100*128+127)/255 = 50, (200*64+127)/255 = 50
+    plat::set_tint(255, 255, 255);
+    plat::draw_image(*img, 2, 1);
+    EXPECT_EQ(plat::frame_pixel(2, 1), 0xFF64C8FFu);
+
+    // Text takes the tint left by the last call, like the game's panels expect.
+    plat::set_tint(10, 20, 30);
+    plat::draw_text(std::string_view("H"), 20, 20);
+    std::set<uint32_t> colours;
+    for (auto [x, y] : changed())
+        if (x >= 20) colours.insert(plat::frame_pixel(x, y));
+    EXPECT_EQ(colours, (std::set<uint32_t>{0xFF0A141E}));
+}
+
+TEST_F(VideoTest, ButtonBevelSetsExactlyTheListedPixels) {
+    plat::init_headless();
+    plat::open_surface(200, 100);
+    plat::set_cls_color(32, 64, 96);
+    plat::cls();
+    const int x = 10, y = 20, w = 100, h = 30;
+    // The light lines, then the dark ones, each drawn to one pixel beyond its last.
+    plat::set_tint(255, 255, 255);
+    plat::draw_line(x, y, x + w, y);
+    plat::draw_line(x + 1, y + 1, x + w - 1, y + 1);
+    plat::draw_line(x, y + 1, x, y + h);
+    plat::draw_line(x + 1, y + 2, x + 1, y + h - 1);
+    plat::set_tint(0, 0, 0);
+    plat::draw_line(x + w - 2, y + 2, x + w - 2, y + h - 1);
+    plat::draw_line(x + w - 1, y + 1, x + w - 1, y + h);
+    plat::draw_line(x + 2, y + h - 2, x + w - 2, y + h - 2);
+    plat::draw_line(x + 1, y + h - 1, x + w - 1, y + h - 1);
+
+    auto light = box(10, 20, 109, 20);
+    for (auto& p : box(11, 21, 108, 21)) light.insert(p);
+    for (auto& p : box(10, 21, 10, 49)) light.insert(p);
+    for (auto& p : box(11, 22, 11, 48)) light.insert(p);
+    auto dark = box(108, 22, 108, 48);
+    for (auto& p : box(109, 21, 109, 49)) dark.insert(p);
+    for (auto& p : box(12, 48, 107, 48)) dark.insert(p);
+    for (auto& p : box(11, 49, 108, 49)) dark.insert(p);
+
+    std::set<std::pair<int, int>> lit, dim;
+    for (auto p : changed()) (plat::frame_pixel(p.first, p.second) == 0xFFFFFFFF ? lit : dim).insert(p);
+    EXPECT_EQ(lit, light);
+    EXPECT_EQ(dim, dark);
+    EXPECT_EQ(plat::frame_pixel(109, 20), 0xFFFFFFFFu);  // top-right corner light
+    EXPECT_EQ(plat::frame_pixel(10, 49), 0xFFFFFFFFu);   // bottom-left corner light
+    EXPECT_EQ(plat::frame_pixel(109, 49), 0xFF000000u);  // bottom-right corner dark
+}
+
+TEST_F(VideoTest, LinesNeverDrawTheirEndPoint) {
+    struct {
+        int x1, y1, x2, y2;
+        std::set<std::pair<int, int>> want;
+    } cases[] = {
+        {5, 5, 5, 5, {}},
+        {5, 5, 8, 5, {{5, 5}, {6, 5}, {7, 5}}},
+        {8, 5, 5, 5, {{8, 5}, {7, 5}, {6, 5}}},
+        {5, 8, 5, 5, {{5, 8}, {5, 7}, {5, 6}}},
+        {2, 2, 6, 6, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {6, 2, 2, 4, {{6, 2}, {5, 3}, {4, 3}, {3, 4}}},
+        {1, 1, 2, 5, {{1, 1}, {1, 2}, {2, 3}, {2, 4}}},
+    };
+    for (auto& c : cases) {
+        plat::cls();
+        plat::draw_line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(changed(), c.want) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
+TEST_F(VideoTest, EveryPrimitiveClipsAtTheSurfaceEdge) {
+    auto img = plat::create_image(32, 32, plat::IMG_PLAIN);
+    std::fill(img->frame->pixels.begin(), img->frame->pixels.end(), 0xFFFFFFFF);
+    struct {
+        const char* name;
+        void (*draw)(const plat::image&);
+        std::set<std::pair<int, int>> want;
+    } cases[] = {
+        {"rect over the top-left corner", [](const plat::image&) { plat::draw_rect(-3, -2, 5, 4); }, box(0, 0, 1, 1)},
+        {"rect over the bottom-right corner", [](const plat::image&) { plat::draw_rect(62, 46, 10, 10); },
+         box(62, 46, 63, 47)},
+        {"image one column in at the right", [](const plat::image& i) { plat::draw_image(i, 63, 0); },
+         box(63, 0, 63, 31)},
+        {"image one column in at the left", [](const plat::image& i) { plat::draw_image(i, -31, 20); },
+         box(0, 20, 0, 47)},
+        {"image just outside", [](const plat::image& i) { plat::draw_image(i, 64, 0); }, {}},
+        {"image above", [](const plat::image& i) { plat::draw_image(i, 0, -32); }, {}},
+        {"scaled image at the bottom", [](const plat::image& i) { plat::draw_image_rect(i, 10, 46, 4, 8, 0, 0, 4, 8); },
+         box(10, 46, 13, 47)},
+        {"line across the surface", [](const plat::image&) { plat::draw_line(-100, 3, 100, 3); }, box(0, 3, 63, 3)},
+        {"steep line leaving the bottom", [](const plat::image&) { plat::draw_line(70, 40, 70, 90); }, {}},
+        {"diagonal from far away", [](const plat::image&) { plat::draw_line(-1000, -1000, 2, 2); }, {{0, 0}, {1, 1}}},
+        {"oval over the left edge",
+         [](const plat::image&) { plat::draw_oval(-2, 10, 4, 4); },
+         {{0, 10}, {0, 11}, {1, 11}, {0, 12}, {1, 12}, {0, 13}}},
+        {"image stretched beyond any size",
+         [](const plat::image& i) { plat::draw_image_rect(i, -5, 40, 1e30f, 1, 0, 0, 32, 32); }, box(0, 40, 63, 40)},
+        {"text at the right edge", [](const plat::image&) { plat::draw_text(std::string_view("MM"), 60, 50); }, {}},
+        {"huge and invalid coordinates",
+         [](const plat::image& i) {
+             plat::draw_rect(-1e30f, -1e30f, 2e30f, 1);
+             plat::draw_line(std::nanf(""), 0, 1e30f, 1e30f);
+             plat::draw_oval(1e30f, 0, 5, 5);
+             plat::draw_image(i, std::nanf(""), 0);
+             plat::plot(std::numeric_limits<float>::infinity(), 0);
+         },
+         {}},
+    };
+    for (auto& c : cases) {
+        plat::cls();
+        plat::set_tint(255, 255, 255);
+        c.draw(*img);
+        EXPECT_EQ(changed(), c.want) << c.name;
+    }
+    // Text reaching over the right edge draws the part that is inside.
+    plat::cls();
+    plat::draw_text(std::string_view("MM"), 60, 0);
+    for (auto [x, y] : changed()) EXPECT_GE(x, 60);
+    EXPECT_FALSE(changed().empty());
+}
+
+TEST_F(VideoTest, OriginAndFractionalPositionsUseThePixelCentre) {
+    plat::set_origin(10, 5);
+    plat::draw_rect(0, 0, 2, 2);
+    EXPECT_EQ(changed(), box(10, 5, 11, 6));
+    plat::cls();  // ignores the origin
+    EXPECT_TRUE(changed().empty());
+    plat::set_origin(0.25f, 0);
+    plat::plot(10.25f, 3);  // 10.5 lies on the centre of pixel 10
+    plat::plot(20.3f, 3);   // 20.55 lies past it
+    EXPECT_EQ(changed(), (std::set<std::pair<int, int>>{{10, 3}, {21, 3}}));
+}
+
+TEST_F(VideoTest, ScaledDrawingIsNearestNeighbourByPixelCentre) {
+    auto img = plat::create_image(4, 2, plat::IMG_PLAIN);
+    img->frame->pixels = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004,
+                          0xFF000005, 0xFF000006, 0xFF000007, 0xFF000008};
+    auto row = [](int y, int x0, int n) {
+        std::vector<uint32_t> out;
+        for (int x = x0; x < x0 + n; ++x) out.push_back(plat::frame_pixel(x, y) & 0xFF);
+        return out;
+    };
+    // Doubled: each source pixel covers two columns and two rows.
+    plat::draw_image_rect(*img, 0, 0, 8, 4, 0, 0, 4, 2);
+    EXPECT_EQ(row(0, 0, 8), (std::vector<uint32_t>{1, 1, 2, 2, 3, 3, 4, 4}));
+    EXPECT_EQ(row(1, 0, 8), row(0, 0, 8));
+    EXPECT_EQ(row(3, 0, 8), (std::vector<uint32_t>{5, 5, 6, 6, 7, 7, 8, 8}));
+    // Halved: columns at the centres 0.5 * 2 = 1 and 1.5 * 2 = 3, row 0.5 * 2 = 1.
+    plat::draw_image_rect(*img, 20, 0, 2, 1, 0, 0, 4, 2);
+    EXPECT_EQ(row(0, 20, 2), (std::vector<uint32_t>{6, 8}));
+    // A sub-rectangle one to one.
+    plat::draw_image_rect(*img, 30, 0, 2, 1, 1, 1, 2, 1);
+    EXPECT_EQ(row(0, 30, 2), (std::vector<uint32_t>{6, 7}));
+    // Three source pixels into seven columns.
+    plat::draw_image_rect(*img, 40, 0, 7, 1, 0, 0, 3, 1);
+    EXPECT_EQ(row(0, 40, 7), (std::vector<uint32_t>{1, 1, 2, 2, 2, 3, 3}));
+    // A source rectangle reaching outside the image draws only what lies inside it.
+    plat::cls();
+    plat::draw_image_rect(*img, 0, 10, 6, 3, 2, 1, 6, 3);
+    EXPECT_EQ(changed(), box(0, 10, 1, 10));
+    EXPECT_EQ(row(10, 0, 2), (std::vector<uint32_t>{7, 8}));
+}
+
+TEST_F(VideoTest, OvalIsFilledAndInscribed) {
+    plat::draw_oval(10, 10, 10, 6);
+    const auto px = changed();
+    EXPECT_TRUE(px.count({15, 13}));   // centre
+    EXPECT_TRUE(px.count({10, 13}));   // left end of the middle row
+    EXPECT_TRUE(px.count({19, 12}));   // right end
+    EXPECT_FALSE(px.count({10, 10}));  // corners stay untouched
+    EXPECT_FALSE(px.count({19, 15}));
+    for (auto [x, y] : px) {
+        EXPECT_GE(x, 10);
+        EXPECT_LE(x, 19);
+        EXPECT_GE(y, 10);
+        EXPECT_LE(y, 15);
+        EXPECT_TRUE(px.count({29 - x, y}));  // symmetric left to right
+        EXPECT_TRUE(px.count({x, 25 - y}));  // and top to bottom
+    }
+}
+
+TEST_F(VideoTest, TextUsesEightBySixteenCells) {
+    EXPECT_EQ(plat::text_width(std::u16string_view(u"HELLO WORLD")), 88);
+    EXPECT_EQ(plat::text_width(std::string_view("")), 0);
+    plat::draw_text(std::u16string_view(u"A\u00c9 \u0416"), 4, 8);  // a code above 255 advances blank
+    const auto px = changed();
+    ASSERT_FALSE(px.empty());
+    for (auto [x, y] : px) {
+        EXPECT_GE(x, 4);
+        EXPECT_LT(x, 20);  // "A" and "É" only: the blank and the Cyrillic letter draw nothing
+        EXPECT_GE(y, 8);
+        EXPECT_LT(y, 24);
+    }
+    bool first = false, second = false;
+    for (auto [x, y] : px) (x < 12 ? first : second) = true;
+    EXPECT_TRUE(first && second);
+}
+
+TEST_F(VideoTest, FrameBufferPersistsAndPresentsAreCounted) {
+    EXPECT_EQ(plat::present_count(), 0);
+    plat::set_tint(1, 2, 3);
+    plat::draw_rect(0, 0, 1, 1);
+    plat::present();
+    plat::present();
+    EXPECT_EQ(plat::present_count(), 2);
+    EXPECT_EQ(plat::frame_pixel(0, 0), 0xFF010203u);  // nothing clears between frames
+    EXPECT_EQ(plat::frame_pixel(-1, 0), 0u);
+    EXPECT_EQ(plat::frame_pixel(64, 0), 0u);
+
+    const std::string path = ::testing::TempDir() + "tovu_frame_test.png";
+    ASSERT_TRUE(plat::save_frame_png(path));
+    auto back = plat::load_image(path, plat::IMG_PLAIN);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->frame->read(0, 0), 0xFF010203u);
+    EXPECT_EQ(back->frame->read(1, 0), bg);
+}
+
+TEST(HeadlessVideo, ModeListIsConfigurable) {
+    plat::headless_options opt;
+    opt.modes = {{640, 480}, {1280, 1024}};
+    plat::init_headless(opt);
+    EXPECT_TRUE(plat::mode_exists(640, 480));
+    EXPECT_TRUE(plat::mode_exists(640, 480, 32, 60));
+    EXPECT_FALSE(plat::mode_exists(640, 480, 16, 0));
+    EXPECT_FALSE(plat::mode_exists(1024, 768));
+    plat::init_headless();
+    EXPECT_TRUE(plat::mode_exists(1024, 768));
+    EXPECT_TRUE(plat::mode_exists(1680, 1050, 0, 0));
+    plat::shutdown();
+}
+
+}  // namespace
