@@ -1,6 +1,7 @@
 // Language files, translation, the name tables and key-name files.
 #include "core/lib_language.h"
 
+#include "core/common.h"
 #include "core_test_util.h"
 #include "platform/text.h"
 
@@ -109,6 +110,52 @@ TEST_F(Language, SplitKeyMapsTheEmptyKeyToTheFirstContinuation) {
     dictionary->fetch_language(0);
     EXPECT_EQ(gettext(u""), u"First part");
     EXPECT_EQ(gettext(u"second part"), u"");
+}
+
+TEST_F(Language, NameTablesFollowTheLanguageLoadedLast) {
+    put("language/a.po",
+        "msgid \"SWEEP\"\nmsgstr \"LIBERO\"\n"
+        "msgid \"USER\"\nmsgstr \"EIGENE\"\n"
+        "msgid \"G // code for: GOALKEEPER\"\nmsgstr \"TW // Torwart\"\n"
+        "msgid \"RB // code for: RIGHT BACK\"\nmsgstr \"\"\n"
+        "msgid \"MUDDY\"\nmsgstr \"SCHLAMMIG\"\n"
+        "msgid \"MAY\"\nmsgstr \"MAI\"\n");
+    put("language/b.po", "msgid \"USER\"\nmsgstr \"UTENTE\"\nmsgid \"MAY\"\nmsgstr \"MAGGIO\"\n");
+    open_dictionary();
+    dictionary->fetch_language(0);
+    set_tactics_names();
+    set_player_types();
+    set_pitch_types();
+    set_months_names();
+    EXPECT_EQ(tactics_name[0], u"4-4-2");
+    EXPECT_EQ(tactics_name[8], u"LIBERO");
+    EXPECT_EQ(tactics_name[9], u"5-2-3");
+    EXPECT_EQ(tactics_name[10], u"");
+    EXPECT_EQ(tactics_name[12], u"EIGENE 1");
+    EXPECT_EQ(tactics_name[17], u"EIGENE 6");
+    EXPECT_EQ(player_type[0], u"TW");  // the translator's note is cut off
+    EXPECT_EQ(player_type[1], u"RB");  // no translation: the key's own code
+    EXPECT_EQ(player_type[7], u"");    // a key no file has
+    EXPECT_EQ(pitch_types[1], u"SCHLAMMIG");
+    EXPECT_EQ(month_name[4], u"MAI");
+
+    dictionary->fetch_language(1);
+    set_tactics_names();
+    set_months_names();
+    EXPECT_EQ(tactics_name[8], u"LIBERO");  // the new file lacks it: the earlier word stays
+    EXPECT_EQ(tactics_name[12], u"UTENTE 1");
+    EXPECT_EQ(month_name[4], u"MAGGIO");
+}
+
+TEST_F(Language, HeaderPairAndUntranslatedUserSlots) {
+    put("language/a.po", "msgid \"\"\nmsgstr \"\"\n");
+    open_dictionary();
+    dictionary->fetch_language(0);
+    EXPECT_EQ(dictionary->map.count(u""), 1u);
+    EXPECT_EQ(gettext(u""), u"");
+    set_tactics_names();
+    EXPECT_EQ(tactics_name[12], u" 1");
+    EXPECT_EQ(tactics_name[17], u" 6");
 }
 
 TEST_F(Language, BadLanguageNumbersStopTheProgram) {
