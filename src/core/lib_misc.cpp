@@ -8,6 +8,9 @@ int32_t F2Int(float x) {
     const int32_t s = x > 0 ? 1 : (x < 0 ? -1 : 0);
     // In double precision: a float sum would turn 0.49999997 + 0.5 into 1.
     const double m = std::fabs(static_cast<double>(x)) + 0.5;
+    // Out of the int range (or not a number) the result is held at the range's end rather than
+    // left undefined.
+    if (!(m < 2147483648.0)) return s == 0 ? 0 : s * INT32_MAX;
     return s * static_cast<int32_t>(m);
 }
 

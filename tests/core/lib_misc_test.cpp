@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ TEST(LibMisc, F2IntRoundsHalvesAwayFromZero) {
         {0.0f, 0}, {-0.4f, 0},  {0.49999997f, 0}, {2.4999f, 2}, {-7.6f, -8}, {1e6f, 1000000},
     };
     for (auto [x, want] : cases) EXPECT_EQ(F2Int(x), want) << x;
+    EXPECT_EQ(F2Int(1e20f), INT32_MAX);  // held at the end of the range, never undefined
+    EXPECT_EQ(F2Int(-1e20f), -INT32_MAX);
+    EXPECT_EQ(F2Int(std::nanf("")), 0);
 }
 
 TEST(LibMisc, Distances) {
