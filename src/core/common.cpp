@@ -27,7 +27,6 @@ std::array<plat::image_ptr, 2> img_kit_shad;
 std::array<int32_t, 4> match_length{};
 std::array<std::u16string, 12> month_name;
 std::array<std::u16string, 10> pitch_types;
-std::shared_ptr<t_menu_input> menu_input;
 std::shared_ptr<t_menu_music> menu_music;
 float music_volume = 0;
 int32_t music_mute = 0;

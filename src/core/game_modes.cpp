@@ -1,0 +1,101 @@
+// The game-mode table: the one place where mode numbers meet screen classes.
+#include <array>
+
+#include "core/constants.h"
+#include "core/t_game.h"
+#include "core/t_placeholder_mode.h"
+#include "platform/system.h"
+
+namespace {
+// Class names of modes 1 to 75, for the stand-in screens of modes not built yet.
+const std::array<const char*, 76> mode_names{
+    "",
+    "MenuMain",
+    "MenuGameOptions",
+    "MenuMatchOptions",
+    "MenuControl",
+    "MenuFriendly",
+    "MenuDiyCompetition",
+    "MenuEditTeams",
+    "MenuClubsConfederation",
+    "MenuClubsCountry",
+    "MenuClubsDivision",
+    "MenuNationalsConfederation",
+    "MenuSelectTeams",
+    "MenuSelectTeamToEdit",
+    "MenuViewSelectedTeams",
+    "MenuSetTeam",
+    "MenuEditPlayers",
+    "MenuEditTeam",
+    "MenuMatchPresentation",
+    "MenuReplayMatch",
+    "MenuDesignDiyLeague",
+    "MenuPlayLeague",
+    "MenuViewStatistics",
+    "MenuTopScorers",
+    "MenuLeagueInfo",
+    "MenuSelectSquadToView",
+    "MenuViewTeam",
+    "MenuCompetitionWarning",
+    "MenuDesignDiyCup",
+    "MenuPlayCup",
+    "MenuCupInfo",
+    "MatchLoading",
+    "MenuTestMatch",
+    "MenuIntro",
+    "MenuCopying",
+    "MenuWarranty",
+    "t_match_intro",
+    "t_match_starting_positions",
+    "t_match_kick_off",
+    "t_match_main",
+    "t_match_goal",
+    "t_match_corner_stop",
+    "t_match_corner_positions",
+    "t_match_corner_kick",
+    "t_match_goal_kick_stop",
+    "t_match_goal_kick_positions",
+    "t_match_goal_kick",
+    "t_match_keeper_stop",
+    "t_match_keeper_wait",
+    "t_match_keeper_kick",
+    "t_match_throw_in_stop",
+    "t_match_throw_in_positions",
+    "t_match_throw_in",
+    "t_match_half_time_stop",
+    "t_match_half_time_positions",
+    "t_match_half_time_wait",
+    "t_match_full_time_stop",
+    "t_match_extra_time_stop",
+    "t_match_half_extra_time_stop",
+    "t_match_full_extra_time_stop",
+    "t_match_bench_enter",
+    "t_match_bench_substitutions",
+    "t_match_bench_formation",
+    "t_match_bench_tactics",
+    "t_match_bench_exit",
+    "t_match_replay",
+    "t_match_end_positions",
+    "t_match_end",
+    "t_match_show_highlight",
+    "t_menu_select_tactics_to_edit",
+    "t_menu_edit_tactics",
+    "t_menu_tactics_save_warning",
+    "t_menu_save_tactics",
+    "t_menu_tactics_abort_warning",
+    "t_menu_tactics_import",
+    "t_menu_tactics_load",
+};
+}  // namespace
+
+t_game_mode_ptr t_game::new_mode(int32_t mode) {
+    // Each screen replaces its stand-in here when it is built: case n: return std::make_shared<Class>();
+    switch (mode) {
+        case MODE_QUIT:
+            return nullptr;
+        default:
+            break;
+    }
+    if (mode < 1 || mode > 75) plat::fatal("invalid game mode");
+    return std::make_shared<t_placeholder_mode>(mode, mode_names[mode]);
+}

@@ -1,0 +1,167 @@
+// The main loop: fades, set mode, call and return, the end of the program, the mode table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/constants.h"
+#include "core/t_backgrounds.h"
+#include "core/t_placeholder_mode.h"
+#include "game_test_util.h"
+#include "platform/input.h"
+
+using frame_test::counting_mode;
+using frame_test::data_test;
+using frame_test::loop_test;
+
+TEST_F(loop_test, StartFadesTheNoticeInFromBlackTo247) {
+    game_action_queue->push(1, 33);
+    game_action_queue->push(2, 0);
+    auto lights = run(40);
+    // Frame 1 makes the notice and draws it black; frame 2 updates it and starts the fade.
+    ASSERT_EQ(front()->number, 33);
+    EXPECT_EQ(lights[0], 0);
+    EXPECT_EQ(lights[1], 0);
+    for (int k = 0; k < 31; ++k) EXPECT_EQ(lights[2 + k], 7 + 8 * k) << "frame " << 3 + k;
+    for (size_t i = 33; i < lights.size(); ++i) EXPECT_EQ(lights[i], 247);
+    // Drawn every frame, updated only outside the fade: frame 2 and frames 34 to 40.
+    EXPECT_EQ(front()->renders, 40);
+    EXPECT_EQ(front()->updates, 1 + 7);
+}
+
+TEST_F(loop_test, FadedSwitchDarkensFreezesAndBrightensTheNewScreen) {
+    game_action_queue->push(1, 5);
+    run(1);
+    auto a = std::dynamic_pointer_cast<counting_mode>(g->fg_mode);
+    light = 247;
+    game_action_queue->push(3, 0);
+    game_action_queue->push(1, 12);
+    game_action_queue->push(2, 0);
+    run(1);  // frame F: the fade out starts after A's update
+    int a_updates = a->updates;
+    auto lights = run(31);  // F+1 .. F+31
+    for (int k = 0; k < 31; ++k) EXPECT_EQ(lights[k], 248 - 8 * k);
+    EXPECT_EQ(a->updates, a_updates);  // frozen
+    ASSERT_EQ(front()->number, 12);    // made in F+31 and drawn once at 8
+    EXPECT_EQ(front()->renders, 1);
+    EXPECT_EQ(front()->updates, 0);
+    run(1);  // F+32: updated once, fade in starts
+    EXPECT_EQ(front()->updates, 1);
+    lights = run(31);
+    for (int k = 0; k < 31; ++k) EXPECT_EQ(lights[k], 7 + 8 * k);
+    EXPECT_EQ(front()->updates, 1);
+    run(1);
+    EXPECT_EQ(front()->updates, 2);
+    EXPECT_EQ(light, 247);
+}
+
+TEST_F(loop_test, FadeOutStopsAtEight) {
+    game_action_queue->push(1, 1);
+    game_action_queue->push(3, 0);
+    auto lights = run(45);
+    EXPECT_EQ(lights[2], 248);
+    EXPECT_EQ(lights[32], 8);
+    EXPECT_EQ(lights.back(), 8);
+}
+
+TEST_F(loop_test, CallHoldsTheScreenAndReturnRestoresFrame) {
+    game_action_queue->push(1, 39);
+    run(2);
+    auto held = g->fg_mode;
+    frame = 1234;
+    game_action_queue->push(6, 65);
+    run(1);
+    EXPECT_EQ(g->hold_mode, held);
+    EXPECT_EQ(g->saved_frame, 1234);
+    EXPECT_EQ(front()->number, 65);
+    // The called screen runs while the held one is neither updated nor drawn.
+    int held_renders = static_cast<counting_mode*>(held.get())->renders;
+    frame = 77;
+    run(3);
+    EXPECT_EQ(static_cast<counting_mode*>(held.get())->renders, held_renders);
+    // Set mode replaces only the screen in front; the held one stays held.
+    game_action_queue->push(1, 61);
+    run(2);
+    EXPECT_EQ(g->hold_mode, held);
+    game_action_queue->push(7, 0);
+    run(1);
+    EXPECT_EQ(frame, 1234);
+    EXPECT_EQ(g->fg_mode, held);
+    EXPECT_EQ(g->hold_mode, nullptr);
+}
+
+TEST_F(loop_test, ReturnWithoutHeldModeAndModeQuitEndTheLoopWithQuit) {
+    for (int code : {7, 1}) {
+        g->fg_mode = std::make_shared<counting_mode>(1);
+        g->hold_mode = nullptr;
+        game_action_queue->push(code, code == 1 ? 76 : 0);
+        testing::internal::CaptureStdout();
+        bool ended = false;
+        auto lights = run(5, &ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(lights.size(), 1u) << "ends in the frame the action starts";
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "quit\n");
+    }
+}
+
+TEST_F(loop_test, ActionsStartOneAFrameAndUnknownCodesPassAFrame) {
+    game_action_queue->push(1, 2);
+    game_action_queue->push(9, 0);
+    game_action_queue->push(1, 3);
+    run(1);
+    EXPECT_EQ(front()->number, 2);
+    run(1);
+    EXPECT_EQ(front()->number, 2);  // code 9 runs for a frame and does nothing
+    run(1);
+    EXPECT_EQ(front()->number, 3);
+    // The same number twice makes two distinct screens.
+    auto first = g->fg_mode;
+    game_action_queue->push(1, 3);
+    run(1);
+    EXPECT_NE(g->fg_mode, first);
+}
+
+TEST_F(loop_test, LeftAltWithF1EndsTheLoopAndAnEarlierF1WaitsForLeftAlt) {
+    using namespace plat::headless;
+    game_action_queue->push(1, 1);
+    int f = plat::present_count();
+    schedule({f + 2, EV_KEY_DOWN, 112});
+    schedule({f + 2, EV_KEY_UP, 112});
+    schedule({f + 6, EV_KEY_DOWN, 164});
+    testing::internal::CaptureStdout();
+    bool ended = false;
+    auto lights = run(20, &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(lights.size(), 7u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "quit\n");
+}
+
+TEST_F(loop_test, WindowCloseEndsTheLoop) {
+    game_action_queue->push(1, 1);
+    plat::headless::schedule({plat::present_count() + 3, plat::headless::EV_QUIT});
+    testing::internal::CaptureStdout();
+    bool ended = false;
+    run(20, &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "quit\n");
+}
+
+TEST(GameModes, NumbersOutsideTheTableStopTheProgram) {
+    for (int mode : {0, 77, -1}) {
+        EXPECT_EXIT(
+            {
+                t_game g(t_game::bare_t{});
+                g.new_mode(mode);
+            },
+            testing::ExitedWithCode(255), "invalid game mode")
+            << mode;
+    }
+}
+
+TEST(GameModes, EveryNumberMakesAScreenAnd76None) {
+    plat::init_headless();
+    t_game g(t_game::bare_t{});
+    for (int mode = 1; mode <= 75; ++mode) EXPECT_NE(g.new_mode(mode), nullptr) << mode;
+    EXPECT_EQ(g.new_mode(76), nullptr);
+    plat::shutdown();
+}
