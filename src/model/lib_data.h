@@ -1,0 +1,56 @@
+// The data files of the game model: team files (reading, browsing, writing and the backup
+// copy), the team table of the chosen language, the flags table and the calendar.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class t_team;
+
+// One section of a team file as the browsing screens list it.
+struct t_team_entry {
+    int32_t number = 0;    // section number, 0..999
+    std::u16string name;   // team name
+    int32_t division = 0;  // division number
+};
+
+// True when a key or country code is fit to name a file or folder: letters and digits only.
+bool is_safe_key(const std::u16string& key);
+// The path of a team file or its backup: "data/team_" + key in lower case + ".qzt" / ".qz0".
+std::string team_file_path(const std::u16string& ext);
+std::string team_backup_path(const std::u16string& ext);
+
+// Fills team (ext and number set by the caller) from its section of its team file: country,
+// national, name, tactics, division, coach, city, stadium, kits and players. The first section
+// with the number is taken. A missing file, a missing section, or a section whose values do not
+// fit the game's tables stops the program with "Invalid team file: data/team_" + ext + ".qzt".
+void load_team(t_team& team);
+
+// Every section of the team file of ext, in file order: number (line 0, columns 11..13), name
+// (line 2 from column 11) and division (line 4, columns 11..13). A missing file stops the program
+// like load_team.
+std::vector<t_team_entry> scan_team_file(const std::u16string& ext);
+
+// Copies a file line by line, ending every line with CR LF, to destination (written through a
+// temporary file). Stops with "Cannot read:" + source or "Cannot save:" + destination.
+void backup_file(const std::string& source, const std::string& destination);
+
+// Rebuilds the team file of team.ext from its backup, with the team's section replaced by the
+// team as it is in memory and every other byte copied. Sets a goalkeeper's seven skills to 0.
+// A backup without the team's number, or a file that cannot be written, stops the program
+// before the team file is touched.
+void save_team(t_team& team);
+
+// Reads the team table of a language (index into the sorted language files) into team_tab
+// and nations. The table keeps slots it does not reach, and every slot's avail.
+int32_t load_team_table(int32_t language);
+// The same from a named language file, for example "english.po" reads "data/tables/english.qzc".
+int32_t load_team_table_file(const std::string& language_file);
+// Reads "images/flags_t.txt" into flags_table.
+int32_t load_flags_table();
+// Reads and checks "data/calendars/calendars.bin" into calendar.
+int32_t load_calendars();
+
+// Where block n (league of n teams, 2..24) of the calendar starts: n(n-1)(n-2)/3.
+inline int32_t calendar_start(int32_t n) { return n * (n - 1) * (n - 2) / 3; }
