@@ -11,9 +11,6 @@
 
 namespace plat {
 
-// Stand-in until the renderer's frame counter lands: it replaces this weak definition.
-[[gnu::weak]] int present_count() { return 0; }
-
 namespace {
 
 // Pumps within one frame after which a busy wait is taken to be spinning, so the next scripted

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/io_internal.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -145,6 +146,18 @@ TEST_F(HeadlessInput, QuitRequestIsLatchedUntilRead) {
     now(hl::EV_QUIT);
     EXPECT_TRUE(plat::app_terminate());
     EXPECT_FALSE(plat::app_terminate());
+}
+
+TEST_F(HeadlessInput, EventsWaitForTheirFrame) {
+    plat::open_surface(64, 48);
+    hl::schedule(event{2, hl::EV_KEY_DOWN, 68});
+    hl::schedule(event{1, hl::EV_CHAR, 'd'});
+    EXPECT_EQ(plat::get_char(), 0);
+    plat::present();
+    EXPECT_EQ(plat::get_char(), 'd');
+    EXPECT_EQ(plat::key_down(68), 0);
+    plat::present();
+    EXPECT_EQ(plat::key_down(68), 1);
 }
 
 TEST_F(HeadlessInput, BusyWaitWithinAFrameDrainsLaterEvents) {
