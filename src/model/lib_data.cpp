@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/common.h"
+#include "core/lib_language.h"
 #include "model/data_hair_cuts.h"
 #include "model/t_team.h"
 #include "platform/files.h"
@@ -251,34 +252,11 @@ void write_section(std::string& out, t_team& team) {
 
 // --- the team table's UTF-16 lines ---------------------------------------------------------------
 
-// Units up to and including LF, or to the end of the stream after a unit; at least one unit.
-std::u16string read_uline(plat::stream& s) {
-    std::u16string line;
-    do {
-        char16_t u = static_cast<char16_t>(s.read_short());
-        line.push_back(u);
-        if (u == 10) break;
-    } while (!s.eof());
-    return line;
-}
-
 std::u16string trim16(const std::u16string& s) {
     size_t a = 0, b = s.size();
     while (a < b && s[a] <= 32) ++a;
     while (b > a && s[b - 1] <= 32) --b;
     return s.substr(a, b - a);
-}
-
-// The sorted names of the language files, as the dictionary lists them.
-std::vector<std::string> language_files() {
-    std::vector<std::string> names;
-    for (const std::string& n : plat::read_dir("language")) {
-        if (n.size() > 3 && n.compare(n.size() - 3, 3, ".po") == 0 &&
-            plat::file_type("language/" + n) == plat::FILE_PLAIN)
-            names.push_back(n);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -418,8 +396,9 @@ void save_team(t_team& team) {
 // --- tables -------------------------------------------------------------------------------------
 
 int32_t load_team_table(int32_t language) {
-    std::vector<std::string> names = language_files();
-    std::string name = (language >= 0 && language < static_cast<int32_t>(names.size())) ? names[language] : "";
+    std::string name;
+    if (dictionary && language >= 0 && language < static_cast<int32_t>(dictionary->language_files.size()))
+        name = plat::u16_to_latin1(dictionary->language_files[language]);
     return load_team_table_file(name);
 }
 

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "core/fsm/statemachine.h"
+#include "core/lib_language.h"
+#include "core/lib_misc.h"
 #include "model/t_team.h"
 
-t_player::t_player() : data(HISTORY_TICKS) {}
+// The eight states of the machine belong to the match simulation and are added when it lands.
+t_player::t_player() : brain(std::make_shared<StateMachine>()), data(HISTORY_TICKS) {}
 
 t_player::~t_player() = default;
 
@@ -25,18 +29,13 @@ int32_t t_player::keeper_collision() { return 0; }
 
 int32_t t_player::hold_ball(int32_t /*dx*/, int32_t /*dz*/) { return 0; }
 
-namespace {
-// Rounds to the nearest integer, halves away from zero.
-int32_t round_away(float f) { return static_cast<int32_t>(f < 0 ? -std::floor(-f + 0.5f) : std::floor(f + 0.5f)); }
-}  // namespace
-
 int32_t t_player::save(int32_t frame) {
     if (frame < 0 || frame >= HISTORY_TICKS) return 0;
     t_data& d = data[frame];
-    d.x = static_cast<float>(round_away(x));
-    d.y = static_cast<float>(round_away(y));
-    d.z = static_cast<float>(round_away(z));
-    d.fmx = round_away(fmx);
+    d.x = static_cast<float>(F2Int(x));
+    d.y = static_cast<float>(F2Int(y));
+    d.z = static_cast<float>(F2Int(z));
+    d.fmx = F2Int(fmx);
     d.fmy = static_cast<int32_t>(std::fabs(std::floor(fmy)));
     return 0;
 }
@@ -52,7 +51,7 @@ int32_t t_player::change_number(int32_t step) {
     // At most 99 steps: a team of 32 players always leaves a number free, and the bound keeps a
     // player without a team (the editor's copy buffer) from looping.
     for (int32_t tries = 0; tries < 99; ++tries) {
-        nr = 1 + ((nr - 1 + 99 + step) % 99 + 99) % 99;
+        nr = rotate(nr, 1, 99, step);
         bool taken = false;
         if (team) {
             for (const auto& other : team->players)
@@ -130,6 +129,32 @@ int32_t t_player::order_skills() {
 
 std::u16string t_player::get_best_skill(int32_t i) const {
     if (i < 1 || i > static_cast<int32_t>(skills.size())) return u"";
-    // The one-letter codes are shown untranslated until the dictionary lands.
-    return std::u16string(1, skills[i - 1]);
+    const char16_t* key = u"";
+    switch (skills[i - 1]) {
+        case u'T':
+            key = u"T // 1 letter code for: TACKLING";
+            break;
+        case u'H':
+            key = u"H // 1 letter code for: HEADING";
+            break;
+        case u'P':
+            key = u"P // 1 letter code for: PASSING";
+            break;
+        case u'S':
+            key = u"S // 1 letter code for: SPEED";
+            break;
+        case u'C':
+            key = u"C // 1 letter code for: BALL CONTROL";
+            break;
+        case u'F':
+            key = u"F // 1 letter code for: FINISHING";
+            break;
+        case u'V':
+            key = u"V // 1 letter code for: SHOOTING";
+            break;
+        default:
+            return u"";
+    }
+    std::u16string t = gettext(key);
+    return t.empty() ? t : t.substr(0, 1);
 }

@@ -13,8 +13,8 @@
 #include "platform/image.h"
 
 class t_team;
-// The player's state machine and its states belong to the match simulation; until it lands the
-// player holds empty slots for them.
+// The player's states belong to the match simulation; until it lands the machine is empty and
+// the player holds empty slots for them.
 class StateMachine;
 class PlayerState;
 
@@ -99,7 +99,7 @@ public:
     int32_t frame_distance = 0;  // ticks until the player can reach the ball's predicted path
 
     // Match operations; the ones marked as stand-ins wait for the match simulation.
-    int32_t draw(int32_t frame) override;       // stand-in
+    int32_t draw(int32_t frame) override;       // stand-in: the sheets come with the match
     int32_t get_y(int32_t frame) override;      // y of that tick's record, truncated
     int32_t update_frame_distance();            // stand-in
     int32_t draw_number();                      // stand-in
@@ -120,7 +120,8 @@ public:
     int32_t three_at_least() const;
     // Sets skills to the role's letters, ordered by level, best first (stable).
     int32_t order_skills();
-    // The translated letter of the i-th best skill (1-based); empty when there is none.
+    // The first letter of the translation of the i-th best skill (1-based); empty when there is
+    // none or the translation is empty.
     std::u16string get_best_skill(int32_t i) const;
 };
 

@@ -1,8 +1,10 @@
 // The base of every object drawn on the pitch.
 #include "model/t_sprite.h"
 
+#include "core/lib_draw.h"
+
 int32_t t_sprite::draw(int32_t /*frame*/) {
-    // Stand-in until the shared image drawing of the menu toolkit lands: nothing is drawn yet.
+    draw_image(img, x, y - z - offset);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fsm/statemachine.h"
+#include "core/lib_language.h"
 #include "model/data_hair_cuts.h"
 #include "model/data_prices.h"
 
@@ -115,6 +117,8 @@ TEST(Player, NewPlayerDefaults) {
     EXPECT_NE(&p.data[0], &p.data[3071]);
     for (const auto& s : p.shadow) EXPECT_FALSE(s);
     EXPECT_EQ(p.team, nullptr);
+    ASSERT_TRUE(p.brain);
+    EXPECT_FALSE(p.brain->active_state);
 }
 
 TEST(Player, SingleName) {
@@ -179,7 +183,13 @@ TEST(Player, OrderSkills) {
     m.pa = 5, m.ta = 3, m.bc = 5, m.he = 2, m.sh = 4, m.sp = 5 + 8, m.fi = 1;
     m.order_skills();
     EXPECT_EQ(m.skills, u"PCSVTHF");
+    dictionary = std::make_shared<t_dictionary>();
+    dictionary->map[u"P // 1 letter code for: PASSING"] = u"Pass";
+    dictionary->map[u"C // 1 letter code for: BALL CONTROL"] = u"";
     EXPECT_EQ(m.get_best_skill(1), u"P");
+    EXPECT_EQ(m.get_best_skill(2), u"");  // an empty translation
+    EXPECT_EQ(m.get_best_skill(7), u"");  // no translation
+    dictionary->map[u"F // 1 letter code for: FINISHING"] = u"Fin";
     EXPECT_EQ(m.get_best_skill(7), u"F");
     EXPECT_EQ(m.get_best_skill(8), u"");
     EXPECT_EQ(m.get_best_skill(0), u"");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/common.h"
+#include "core/lib_language.h"
 #include "model/lib_data.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +82,7 @@ TEST(TeamTable, SectionsSlotsKeysAndNames) {
         utf16_file({u">UEFA", u"ZRL ZARELIA", u"abc  PADDED NAME   ", u"lng A NAME LONGER THAN EIGHTEEN", u"",
                     u">CONCACAF", u"k1x K ONE", u"k2x K TWO", u">", u">", u">", u">", u">NATIONALS", u"ne1 NATIONS ONE",
                     u">", u"zzz AFTER THE END"}));
+    dictionary = std::make_shared<t_dictionary>();  // lists the language files
     EXPECT_EQ(load_team_table(0), 0);
     struct row {
         int slot;
