@@ -47,12 +47,15 @@ struct pixel_ctx {
     uint32_t tr, tg, tb;
     int mask_threshold;    // smallest source alpha that MASK draws (256: none)
     const uint8_t* alpha;  // effective alpha (0..255) of each source alpha
+    const uint8_t* mod;    // three tables of 256: each channel value times its tint
 };
 
-// The opacity tables are rebuilt only when the opacity changes.
+// The tables are rebuilt only when the opacity or the tint changes.
 float g_lut_opacity = -1;
 uint8_t g_alpha_lut[256];
 int g_mask_threshold = 128;
+int g_lut_tint = -1;
+uint8_t g_mod_lut[3 * 256];
 
 pixel_ctx make_ctx() {
     if (g_lut_opacity != g_state.opacity) {
@@ -64,7 +67,15 @@ pixel_ctx make_ctx() {
             g_alpha_lut[a] = uint8_t(std::clamp(std::lround(eff * 255.f), 0l, 255l));
         }
     }
-    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), g_mask_threshold, g_alpha_lut};
+    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
+    if (g_lut_tint != tint) {
+        g_lut_tint = tint;
+        const int t[3] = {g_state.tr, g_state.tg, g_state.tb};
+        for (int ch = 0; ch < 3; ++ch)
+            for (int v = 0; v < 256; ++v) g_mod_lut[ch * 256 + v] = uint8_t((v * t[ch] + 127) / 255);
+    }
+    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), g_mask_threshold, g_alpha_lut,
+            g_mod_lut};
 }
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
@@ -72,7 +83,8 @@ bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 2
 inline uint32_t div255(uint32_t v) { return (v + 127) / 255; }
 
 inline uint32_t modulate(uint32_t p, const pixel_ctx& c) {
-    return div255(((p >> 16) & 255) * c.tr) << 16 | div255(((p >> 8) & 255) * c.tg) << 8 | div255((p & 255) * c.tb);
+    return uint32_t(c.mod[(p >> 16) & 255]) << 16 | uint32_t(c.mod[256 + ((p >> 8) & 255)]) << 8 |
+           c.mod[512 + (p & 255)];
 }
 
 inline uint32_t mix(uint32_t m, uint32_t d, uint32_t a) {
