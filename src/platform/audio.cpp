@@ -226,8 +226,11 @@ std::vector<std::string> audio_drivers() {
     if (g_mode == audio_mode::headless) return g_headless_drivers;
     std::vector<std::string> names;
     int n = SDL_GetNumAudioDrivers();
-    for (int i = 0; i < n; ++i)
-        if (const char* name = SDL_GetAudioDriver(i)) names.emplace_back(name);
+    for (int i = 0; i < n; ++i) {
+        const char* name = SDL_GetAudioDriver(i);
+        // SDL's "disk" back end writes the mixed sound into a file beside the game: not offered.
+        if (name && std::strcmp(name, "disk") != 0) names.emplace_back(name);
+    }
     return names;
 }
 

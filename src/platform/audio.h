@@ -14,6 +14,8 @@ struct channel;  // a voice with its own volume (1.0 at first)
 using channel_ptr = std::shared_ptr<channel>;
 
 // The back ends the platform offers, in its own order ("auto" is the game's own first entry).
+// None of them counts as the software mixer (we mix ourselves on any of them), so the game's
+// default choice is "auto".
 std::vector<std::string> audio_drivers();
 // Starts audio with the named back end ("auto": the default). With no device the game runs
 // silent.

@@ -130,6 +130,13 @@ TEST_F(Headless, ChannelVolumeIsClampedAndKeptAcrossPlays) {
     }
 }
 
+TEST_F(Headless, OggVorbisDecodesWhole) {
+    // 200 ms of a 440 Hz tone, mono at 11025 Hz.
+    plat::sound_ptr s = plat::load_sound(TOVU_TEST_FIXTURES "/audio/tone.ogg", false);
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(plat::sound_length_ms(s), 200, 2);
+}
+
 TEST_F(Headless, UnreadableSoundsGiveNull) {
     std::string junk = (std::filesystem::temp_directory_path() / "tovu_junk.ogg").string();
     FILE* f = std::fopen(junk.c_str(), "wb");
