@@ -74,8 +74,7 @@ pixel_ctx make_ctx() {
         for (int ch = 0; ch < 3; ++ch)
             for (int v = 0; v < 256; ++v) g_mod_lut[ch * 256 + v] = uint8_t((v * t[ch] + 127) / 255);
     }
-    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), g_mask_threshold, g_alpha_lut,
-            g_mod_lut};
+    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), g_mask_threshold, g_alpha_lut, g_mod_lut};
 }
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }

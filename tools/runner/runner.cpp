@@ -203,6 +203,10 @@ int main(int argc, char** argv) {
     plat::init_headless(hopt);
     if (!opt.script.empty()) load_script(opt.script);
     const bool ok = run_frames(opt);
+    for (const auto& [frame, paths] : opt.shots)
+        if (frame > plat::present_count())
+            std::fprintf(stderr, "tovu_runner: frame %d was never shown (the run ended at %d)\n", frame,
+                         plat::present_count());
     plat::shutdown();
     return ok ? 0 : 1;
 }
