@@ -5,16 +5,17 @@
 
 #include "core/common.h"
 #include "core/constants.h"
+#include "core/input.h"
 #include "core/lib_draw.h"
 #include "core/lib_image.h"
 #include "core/lib_language.h"
-#include "core/standins.h"  // STAND-IN for core/input.h
-#include "core/standins.h"  // STAND-IN for core/lib_main.h
-#include "core/standins.h"  // STAND-IN for model/lib_data.h
+#include "core/lib_main.h"
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
+#include "core/t_menu_music.h"
 #include "core/t_settings.h"
 #include "model/data_tactics_files.h"
+#include "model/lib_data.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"
 #include "platform/audio.h"
@@ -100,9 +101,14 @@ t_game::t_game() {
     load_ucode_table(10);
     load_ucode_table(14);
 
-    // STAND-IN: step 32, the menu music, waits for its unit; music_volume and music_mute start at 0.
-    music_volume = 0;
-    music_mute = 0;
+    menu_music = std::make_shared<t_menu_music>();
+    if (settings.sound_enabled == 1) {
+        music_volume = 0;
+        music_mute = 0;
+        menu_music->init(u"music");
+        menu_music->set_mode(settings.music_mode);
+        menu_music->set_volume(0.01f * music_volume);
+    }
 
     game_timer = plat::create_timer(40);
 

@@ -4,10 +4,11 @@
 #include <cctype>
 
 #include "core/common.h"
+#include "core/input.h"
 #include "core/lib_draw.h"
 #include "core/lib_misc.h"
-#include "core/standins.h"  // STAND-IN for core/input.h
 #include "core/t_game_action_queue.h"
+#include "core/t_menu_music.h"
 #include "core/t_settings.h"
 #include "core/widgets/t_widget.h"
 #include "platform/system.h"
@@ -56,7 +57,10 @@ void t_game_mode::update() {
     float target = music_mute == 0 ? static_cast<float>(settings.music_vol) : 0.0f;
     if (music_volume > target) music_volume -= 5.0f;
     if (music_volume < target) music_volume += 2.0f;
-    // STAND-IN: menu_music->update() and set_volume(0.01 x music_volume) wait for the music unit.
+    if (menu_music) {
+        menu_music->update();
+        menu_music->set_volume(0.01f * music_volume);
+    }
 
     if (settings.mouse_enabled != 0) {
         read_mouse();

@@ -3,7 +3,7 @@
 
 #include "core/common.h"
 #include "core/lib_image.h"
-#include "core/standins.h"  // STAND-IN for core/lib_main.h
+#include "core/lib_main.h"
 #include "model/data_board_tactics.h"
 #include "model/t_player.h"
 #include "model/t_tactics.h"

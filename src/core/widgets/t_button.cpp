@@ -7,7 +7,7 @@
 #include "core/common.h"
 #include "core/lib_draw.h"
 #include "core/lib_image.h"
-#include "core/standins.h"  // STAND-IN for core/lib_main.h
+#include "core/lib_main.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 

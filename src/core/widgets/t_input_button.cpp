@@ -2,7 +2,7 @@
 #include "core/widgets/t_input_button.h"
 
 #include "core/constants.h"
-#include "core/standins.h"  // STAND-IN for core/lib_main.h
+#include "core/lib_main.h"
 #include "platform/input.h"
 
 t_input_button::t_input_button() { bind("fire1_down", "bc_widget_edit"); }

@@ -2,7 +2,7 @@
 #include "core/widgets/t_widget.h"
 
 #include "core/common.h"
-#include "core/standins.h"  // STAND-IN for core/lib_main.h
+#include "core/lib_main.h"
 #include "platform/input.h"
 
 void t_widget::set_geometry(int32_t nx, int32_t ny, int32_t nw, int32_t nh) {

@@ -1,0 +1,276 @@
+// The screen base driven through the real loop with scripted input: fire events and their hold
+// repeat, navigation, dispatch by name, the mouse and text entry.
+#include <gtest/gtest.h>
+
+#include "core/input.h"
+#include "core/t_settings.h"
+#include "demo_screen.h"
+#include "game_test_util.h"
+#include "platform/headless.h"
+
+using frame_test::demo_child;
+using frame_test::demo_screen;
+namespace hl = plat::headless;
+
+namespace {
+
+class demo_game : public t_game {
+public:
+    demo_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 1) return std::make_shared<demo_screen>();
+        return t_game::new_mode(mode);
+    }
+};
+
+constexpr int KEY_FIRE1 = 188;  // key set 1: comma
+constexpr int KEY_FIRE2 = 190;  // full stop
+constexpr int KEY_UP = 38, KEY_DOWN = 40, KEY_RIGHT = 39;
+
+class screen_test : public ::testing::Test {
+protected:
+    std::shared_ptr<demo_game> g;
+
+    void SetUp() override {
+        plat::init_headless();
+        plat::open_surface(1024, 768);
+        settings = t_settings();
+        settings.mouse_enabled = 0;
+        *mouse = t_mouse();
+        *menu_input = t_menu_input();
+        g = std::make_shared<demo_game>();
+        game = g;
+        game_action_queue = std::make_shared<t_game_action_queue>();
+        light = 247;
+        game_action_queue->push(1, 1);
+        g->run_frame();
+    }
+    void TearDown() override {
+        game.reset();
+        game_action_queue.reset();
+        plat::shutdown();
+    }
+    demo_screen& screen() { return *std::static_pointer_cast<demo_screen>(g->fg_mode); }
+    // Schedules an event for the frame after `after` more frames are shown.
+    void at(int after, hl::event_kind kind, int a = 0, int b = 0) {
+        hl::schedule({plat::present_count() + after, kind, a, b});
+    }
+    void run(int n) {
+        for (int i = 0; i < n; ++i) g->run_frame();
+    }
+};
+
+std::vector<std::pair<int, std::string>> relative(const std::vector<demo_screen::entry>& log, int start) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& e : log) out.emplace_back(e.frame - start, e.what);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(screen_test, HeldFireGivesDownThenHoldAfterTenFramesThenEveryFour) {
+    int start = plat::present_count();
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    at(20, hl::EV_KEY_UP, KEY_FIRE1);
+    run(24);
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(relative(screen().take(), start), (std::vector<P>{{0, "2 fire1_down"},
+                                                                {10, "2 fire1_hold"},
+                                                                {14, "2 fire1_hold"},
+                                                                {18, "2 fire1_hold"},
+                                                                {20, "2 fire1_up"}}));
+}
+
+TEST_F(screen_test, FireTwoWinsWhenBothGoDownTogether) {
+    int start = plat::present_count();
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE2);
+    run(12);
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(relative(screen().take(), start), (std::vector<P>{{0, "2 fire2_down"}, {10, "2 fire2_hold"}}));
+}
+
+TEST_F(screen_test, NavigationSkipsHiddenWidgetsAndRepeatsAfterEightThenEveryTwoFrames) {
+    auto& s = screen();
+    s.selected_widget = s.top;
+    std::vector<t_widget_ptr> seen;
+    at(0, hl::EV_KEY_DOWN, KEY_DOWN);
+    for (int i = 0; i < 13; ++i) {
+        g->run_frame();
+        seen.push_back(s.selected_widget);
+    }
+    // Moves in frames 0, 8, 10 and 12 of the hold; the hidden button between top and middle is
+    // passed over and the column ends at the text-entry button.
+    EXPECT_EQ(seen[0], s.middle);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(seen[i], s.middle) << i;
+    EXPECT_EQ(seen[8], s.bottom);
+    EXPECT_EQ(seen[9], s.bottom);
+    EXPECT_EQ(seen[10], s.name);
+    EXPECT_EQ(seen[12], s.name);
+    EXPECT_EQ(s.name->selected, 1);
+    EXPECT_EQ(s.bottom->selected, 0);
+}
+
+TEST_F(screen_test, NavigationPicksTheNearestWidgetWeighingTheCrossOffsetSevenTimes) {
+    auto& s = screen();
+    // From the middle: right goes to RIGHT; up and left of RIGHT lies nothing beyond its edges but
+    // the column, so left comes back to the middle.
+    at(0, hl::EV_KEY_DOWN, KEY_RIGHT);
+    at(1, hl::EV_KEY_UP, KEY_RIGHT);
+    run(2);
+    EXPECT_EQ(s.selected_widget, s.right);
+    at(0, hl::EV_KEY_DOWN, KEY_UP);
+    at(1, hl::EV_KEY_UP, KEY_UP);
+    run(2);
+    EXPECT_EQ(s.selected_widget, s.top);  // the only widget wholly above RIGHT
+    // An inactive widget is never reached.
+    s.selected_widget = s.middle;
+    s.bottom->active = 0;
+    at(0, hl::EV_KEY_DOWN, KEY_DOWN);
+    at(1, hl::EV_KEY_UP, KEY_DOWN);
+    run(2);
+    EXPECT_EQ(s.selected_widget, s.name);
+}
+
+TEST(Navigation, TenAcrossAndAHundredDownBeatsTwentyAcrossAndTwentyDown) {
+    plat::init_headless();
+    t_game_mode m;
+    auto add_at = [&m](int cx, int cy) {
+        auto b = m.add(std::make_shared<t_button>());
+        b->set_geometry(cx - 10, cy - 10, 20, 20);
+        return b;
+    };
+    auto c = add_at(500, 300);
+    auto near_diag = add_at(520, 320);          // distance hypo(140, 20) = 141.4
+    auto far_down = add_at(510, 400);           // distance hypo(70, 100) = 122.1
+    near_diag->set_geometry(510, 310, 20, 20);  // still wholly below c
+    m.selected_widget = c;
+    *menu_input = t_menu_input();
+    settings = t_settings();
+    settings.mouse_enabled = 0;
+    hl::schedule({plat::present_count(), hl::EV_KEY_DOWN, KEY_DOWN});
+    EXPECT_EQ(m.read_menu_input(), far_down);
+    plat::shutdown();
+}
+
+TEST_F(screen_test, DispatchFindsCallbacksByNameIgnoringCaseAndConvertsArguments) {
+    auto& s = screen();
+    s.dispatch("BC_RECORD", {u"+1", u"plus"});
+    s.dispatch("bc_record", {u"-1", u"minus"});
+    s.dispatch("Bc_Record", {u"  12abc", u""});
+    s.dispatch("bc_record", {u"$ff", u"hex"});
+    s.dispatch("bc_record", {u"x", u"none"});
+    // Missing arguments give 0 or ""; extra ones are ignored.
+    s.dispatch("bc_missing_args", {u"5"});
+    s.dispatch("bc_missing_args", {u"1", u"a", u"2", u"extra"});
+    std::vector<std::string> what;
+    for (const auto& e : s.take()) what.push_back(e.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"1 plus", "-1 minus", "12 ", "255 hex", "0 none", "5||0", "1|a|2"}));
+    // The base class's callbacks are found too.
+    s.dispatch("bc_set_menu", {u"7"});
+    auto a = game_action_queue->pop();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->typ, 1);
+    EXPECT_EQ(a->mode, 7);
+}
+
+TEST_F(screen_test, AScreensOwnVersionOfAnInheritedCallbackRuns) {
+    demo_child child;
+    child.dispatch("bc_record", {u"3", u"child"});
+    ASSERT_EQ(child.log.size(), 1u);
+    EXPECT_EQ(child.log[0].what, "300 child");
+}
+
+TEST_F(screen_test, AMissingCallbackStopsTheProgramWhenItsEventFires) {
+    screen().middle->bind("fire1_down", "bc_nowhere", {});
+    EXPECT_EXIT(
+        {
+            at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+            run(3);
+        },
+        testing::ExitedWithCode(255), "Method bc_nowhere is not defined!");
+}
+
+TEST_F(screen_test, HiddenSelectedWidgetStillReceivesFireEvents) {
+    auto& s = screen();
+    s.selected_widget = s.hidden;
+    s.hidden->bind("fire1_down", "bc_record", {u"5", u"hidden"});
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    run(2);
+    auto log = s.take();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].what, "5 hidden");
+}
+
+TEST_F(screen_test, MouseSelectsTheWidgetUnderAMovingPointerAndClicksOneFrameLate) {
+    settings.mouse_enabled = 1;
+    auto& s = screen();
+    int start = plat::present_count();
+    at(0, hl::EV_MOUSE_MOVE, 750, 210);
+    at(2, hl::EV_MOUSE_DOWN, 1);
+    at(4, hl::EV_MOUSE_UP, 1);
+    run(7);
+    EXPECT_EQ(s.selected_widget, s.right);
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(relative(s.take(), start), (std::vector<P>{{3, "4 fire1_down"}, {5, "4 fire1_up"}}));
+}
+
+TEST_F(screen_test, TextEntryTakesAcceptedCharactersInCapitalsUpToItsLimit) {
+    auto& s = screen();
+    s.selected_widget = s.name;
+    at(0, hl::EV_CHAR, 'q');  // typed before the edit: cleared when it starts
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    run(2);
+    EXPECT_EQ(s.name->entry_mode, 1);
+    for (int c : {int('b'), int('!'), 233, int('x'), int('y')}) at(0, hl::EV_CHAR, c);
+    run(1);
+    EXPECT_EQ(s.name->get_text(), u"ABCB_");  // one character a frame
+    run(5);
+    EXPECT_EQ(s.name->entry_string, u"ABCB\u00C9");  // '!' refused, é capitalised, the limit is 5
+    EXPECT_EQ(s.name->get_text(), u"ABCB\u00C9_");
+    // Navigation is frozen while editing.
+    at(0, hl::EV_KEY_DOWN, KEY_UP);
+    run(2);
+    EXPECT_EQ(s.selected_widget, s.name);
+    at(0, hl::EV_KEY_UP, KEY_UP);
+    s.take();
+    at(0, hl::EV_KEY_DOWN, 13);
+    run(1);
+    EXPECT_EQ(s.name->entry_mode, 0);
+    EXPECT_EQ(s.name->text, u"ABCB\u00C9");
+    EXPECT_EQ(s.name->get_text(), u"ABCB\u00C9");
+    auto log = s.take();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].what, "9 renamed");
+}
+
+TEST_F(screen_test, EscCancelsAndEnterWithoutChangeFiresNoUpdate) {
+    auto& s = screen();
+    auto& b = *s.name;
+    b.set_entry_mode(1);
+    at(0, hl::EV_CHAR, 'z');
+    run(1);
+    at(0, hl::EV_KEY_DOWN, 27);
+    run(1);
+    EXPECT_EQ(b.entry_mode, 0);
+    EXPECT_EQ(b.text, u"ABC");
+    b.set_entry_mode(1);
+    EXPECT_EQ(b.entry_string, u"ABC");  // the next edit starts again from the caption
+    at(0, hl::EV_KEY_DOWN, 13);
+    run(1);
+    EXPECT_EQ(b.entry_mode, 0);
+    EXPECT_TRUE(s.take().empty());
+}
+
+TEST_F(screen_test, HeldBackspaceRemovesACharacterEveryFourFrames) {
+    auto& b = *screen().name;
+    b.text = u"ABCDEFGHIJKLMNOP";
+    b.set_entry_mode(1);
+    at(0, hl::EV_KEY_DOWN, 8);
+    run(40);
+    EXPECT_EQ(b.entry_string, u"ABCDEF");
+    // Backspace and Enter in one frame: the removal is part of the commit.
+    at(0, hl::EV_KEY_DOWN, 13);
+    run(4);
+    EXPECT_EQ(b.text, u"ABCDE");
+}
