@@ -1,5 +1,6 @@
 // The clock and the 40 Hz tick on virtual time, and the silent mixer of the headless back end.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -48,9 +49,14 @@ TEST(HeadlessClock, StaysWithinTheNonNegativeRange) {
     plat::shutdown();
 }
 
+// A path in the temporary folder of this test process alone (test programs run side by side).
+std::string temp_path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
+}
+
 // A mono 16-bit PCM WAV of the given length at 8000 Hz.
 std::string write_wav(const std::string& name, int ms) {
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::string path = temp_path(name);
     int frames = 8000 * ms / 1000;
     std::vector<uint8_t> b;
     auto u32 = [&](uint32_t v) {
@@ -138,7 +144,7 @@ TEST_F(Headless, OggVorbisDecodesWhole) {
 }
 
 TEST_F(Headless, UnreadableSoundsGiveNull) {
-    std::string junk = (std::filesystem::temp_directory_path() / "tovu_junk.ogg").string();
+    std::string junk = temp_path("tovu_junk.ogg");
     FILE* f = std::fopen(junk.c_str(), "wb");
     std::fputs("OggS but nothing after", f);
     std::fclose(f);
