@@ -218,3 +218,22 @@ TEST(League, PastTheLastFixtureIsAnError) {
     l->next_match();
     EXPECT_EXIT(l->get_match(), testing::ExitedWithCode(255), "List index out of range");
 }
+
+TEST(League, FixturesNeedTheDesignedNumberOfTeams) {
+    fill_calendar();
+    EXPECT_EXIT(
+        {
+            t_league l;
+            l.number_of_teams = 4;
+            l.initialize(make_teams(3));
+        },
+        testing::ExitedWithCode(255), "Invalid league");
+    EXPECT_EXIT(
+        {
+            calendar[2] = 7;  // a calendar entry beyond three teams
+            t_league l;
+            l.number_of_teams = 3;
+            l.initialize(make_teams(3));
+        },
+        testing::ExitedWithCode(255), "Invalid calendar");
+}
