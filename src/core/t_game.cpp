@@ -16,6 +16,7 @@
 #include "core/t_settings.h"
 #include "model/data_tactics_files.h"
 #include "model/lib_data.h"
+#include "model/t_match_settings.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"
 #include "platform/audio.h"
@@ -71,7 +72,7 @@ t_game::t_game() {
     // next start. "auto" leaves the choice to the platform.
     if (audio_drivers[settings.audio_driver] != "auto") plat::set_audio_driver(audio_drivers[settings.audio_driver]);
 
-    // STAND-IN: step 16, match_settings = a new t_match_settings, waits for its unit.
+    match_settings = std::make_shared<t_match_settings>();
     for (auto& k : keycode) k = t_keycode();
     dictionary->fetch_language(settings.language);
     load_team_table(settings.language);
