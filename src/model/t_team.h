@@ -11,6 +11,8 @@
 #include "model/t_player.h"
 #include "platform/image.h"
 
+class t_tactics;
+
 // Squad and kit limits, kept by refusal.
 inline constexpr int32_t MIN_PLAYERS = 16;
 inline constexpr int32_t MAX_PLAYERS = 32;
@@ -79,4 +81,10 @@ public:
     int32_t find_nearest();
     // Enters one finished match: gf goals scored, ga conceded, w points for a win; a draw is 1.
     int32_t update_statistics(int32_t gf, int32_t ga, int32_t w);
+    // The player at formation position 0..31 of tactics (the team's own tactics slot when null):
+    // positions 0 to 10 follow the formation, the rest the line-up order; null from size on.
+    std::shared_ptr<t_player> player_at_position(int32_t position, const t_tactics* tactics = nullptr) const;
+    // The formation position (counted from 1) of the starter an incoming player of this role
+    // should replace: the first of the same role, else of its two fallback roles, else 1.
+    int32_t easy_subs(int32_t role) const;
 };
