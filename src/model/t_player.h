@@ -13,6 +13,7 @@
 #include "platform/image.h"
 
 class t_team;
+class t_color_replacement_list;
 // The player's states belong to the match simulation; until it lands the machine is empty and
 // the player holds empty slots for them.
 class StateMachine;
@@ -123,6 +124,20 @@ public:
     // The first letter of the translation of the i-th best skill (1-based); empty when there is
     // none or the translation is empty.
     std::u16string get_best_skill(int32_t i) const;
+
+    // Looks, recoloured from the template colours of the player art (defined beside the
+    // colour tables, in t_player_appearance.cpp).
+    // The match sprite sheet in the team's current kit and the player's skin: the goalkeeper
+    // sheet for a goalkeeper, else the team's outfield sheet. The caller keeps the image.
+    plat::image_ptr load_image() const;
+    // The hair sheet of the player's hair cut in its hair colour.
+    plat::image_ptr load_hair() const;
+    // Makes face (the menu face in the player's hair and skin) and facesh (its shadow) anew.
+    int32_t create_face();
+    // Appends the three skin pairs.
+    int32_t add_skin_colors(t_color_replacement_list& list) const;
+    // Appends the three hair pairs, or two for the shaved head.
+    int32_t add_hair_colors(t_color_replacement_list& list) const;
 };
 
 // The level 0..7 of a skill value.

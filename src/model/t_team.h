@@ -87,4 +87,13 @@ public:
     // The formation position (counted from 1) of the starter an incoming player of this role
     // should replace: the first of the same role, else of its two fallback roles, else 1.
     int32_t easy_subs(int32_t role) const;
+
+    // Emblem and pictures (defined in t_team_images.cpp).
+    // Loads the emblem into clnf: the club logo or national flag of the team's number, else the
+    // standard emblem of the home kit's style in the home kit's colours. With shadow 1 a club
+    // also gets clnf_sh; a national team never does.
+    int32_t load_clnf(int32_t shadow);
+    // The picture of a kind ("player" or "kit") for the current kit: the team's or its country's
+    // custom picture when the custom folders hold one, else the standard picture of the kit's style.
+    std::string get_image_path(const std::string& kind) const;
 };

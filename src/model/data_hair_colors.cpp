@@ -1,0 +1,16 @@
+// The fixed hair colour table.
+#include "model/data_hair_colors.h"
+
+const std::array<std::array<int32_t, 3>, HAIR_COLORS> hair_color = {{
+    {0x2A2A2A, 0x1A1A1A, 0x090909},  // 0
+    {0xA2A022, 0x81801A, 0x605F11},  // 1
+    {0xA26422, 0x7B4C1A, 0x543411},  // 2
+    {0xE48B00, 0xB26D01, 0x7F4E01},  // 3
+    {0xFFFD7E, 0xE5E33F, 0xCAC800},  // 4
+    {0x7A7A7A, 0x4E4E4E, 0x222222},  // 5
+    {0xD5D5D5, 0xADADAD, 0x848484},  // 6
+    {0xFF00A8, 0x722F2F, 0x421A1A},  // 7
+    {0xFDFB35, 0x808202, 0x595A05},  // 8
+}};
+
+const std::array<int32_t, 3> hair_template = {0x907130, 0x715930, 0x514030};

@@ -1,0 +1,17 @@
+// The fixed skin colour table.
+#include "model/data_skin_colors.h"
+
+const std::array<std::array<int32_t, 3>, SKIN_COLORS> skin_color = {{
+    {0xF89150, 0xB85B26, 0x78311A},  // 0
+    {0x613E21, 0x3C2611, 0x140A01},  // 1
+    {0xF7AE80, 0xB77651, 0x905440},  // 2
+    {0xF8BF50, 0xB88D26, 0x83641A},  // 3
+    {0xD98B59, 0xB45C29, 0x7C3F1C},  // 4
+    {0xC97E41, 0x8D643B, 0x634629},  // 5
+    {0xF37C58, 0xA9573E, 0x5E3123},  // 6
+    {0xF89150, 0xB85B26, 0x78311A},  // 7
+    {0xD6D6D6, 0xBEBEBD, 0xA5A5A4},  // 8
+    {0x34DF00, 0x0A9300, 0x075B01},  // 9
+}};
+
+const std::array<int32_t, 3> skin_template = {0xFF6300, 0xB54200, 0x631800};
