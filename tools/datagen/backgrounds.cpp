@@ -55,8 +55,7 @@ struct picture {
         for (int i = 0; i < steps; i++) {
             float a0 = (from + (to - from) * float(i) / float(steps)) * 3.14159265f / 180.0f;
             float a1 = (from + (to - from) * float(i + 1) / float(steps)) * 3.14159265f / 180.0f;
-            stroke(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), t, c,
-                   a);
+            stroke(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), t, c, a);
         }
     }
     canvas finish(uint32_t seed, float vignette = 0.55f, float grain = 5.0f) {

@@ -308,7 +308,8 @@ glyph_bitmap font_renderer::glyph(uint32_t code, bool mono) {
     for (int y = 0; y < g.h; y++)
         for (int x = 0; x < g.w; x++) {
             const unsigned char* row = s->bitmap.buffer + y * s->bitmap.pitch;
-            uint8_t v = s->bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
+            uint8_t v =
+                s->bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
             g.cover[size_t(y) * g.w + x] = v;
         }
     return g;
@@ -347,11 +348,11 @@ namespace gen {
 // Colour names used by the text tables (flags, art), or "#RRGGBB".
 uint32_t parse_colour(const std::string& s) {
     static const std::map<std::string, uint32_t> names = {
-        {"red", 0xD21034},    {"darkred", 0x8D1B3D}, {"maroon", 0x7A1F2B},  {"white", 0xFFFFFF},
-        {"black", 0x101010},  {"blue", 0x0038A8},    {"navy", 0x00247D},    {"sky", 0x75AADB},
-        {"lightblue", 0x4C9BE0}, {"green", 0x009A49}, {"darkgreen", 0x006233}, {"lime", 0x5BBF21},
-        {"yellow", 0xFCD116}, {"gold", 0xE8B400},    {"orange", 0xF77F00},  {"brown", 0x7B4A12},
-        {"grey", 0x8C8C8C},   {"purple", 0x5B2C83},  {"teal", 0x00877A},    {"pink", 0xE87FA8},
+        {"red", 0xD21034},       {"darkred", 0x8D1B3D}, {"maroon", 0x7A1F2B},    {"white", 0xFFFFFF},
+        {"black", 0x101010},     {"blue", 0x0038A8},    {"navy", 0x00247D},      {"sky", 0x75AADB},
+        {"lightblue", 0x4C9BE0}, {"green", 0x009A49},   {"darkgreen", 0x006233}, {"lime", 0x5BBF21},
+        {"yellow", 0xFCD116},    {"gold", 0xE8B400},    {"orange", 0xF77F00},    {"brown", 0x7B4A12},
+        {"grey", 0x8C8C8C},      {"purple", 0x5B2C83},  {"teal", 0x00877A},      {"pink", 0xE87FA8},
     };
     if (!s.empty() && s[0] == '#') return uint32_t(std::strtoul(s.c_str() + 1, nullptr, 16)) & 0xFFFFFF;
     auto it = names.find(s);

@@ -60,9 +60,9 @@ flag parse_flag(context& ctx, const std::string& code, const std::string& desc) 
             l.colours.push_back(parse_colour(c));
             l.weights.push_back(weight);
         }
-        static const char* kinds[] = {"h",    "v",    "nordic",  "cross", "plus",  "saltire", "diag",
-                                      "tri",  "trifly", "tribr", "disc",  "star",  "crescent", "rect",
-                                      "canton", "union", "diamond", "quarter", "poly", "stars"};
+        static const char* kinds[] = {"h",      "v",      "nordic",  "cross",   "plus", "saltire",  "diag",
+                                      "tri",    "trifly", "tribr",   "disc",    "star", "crescent", "rect",
+                                      "canton", "union",  "diamond", "quarter", "poly", "stars"};
         if (std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return l.kind == k; }) ==
             std::end(kinds))
             ctx.error("flag " + code + ": unknown layer " + l.kind);

@@ -17,10 +17,10 @@ constexpr uint32_t kInk = 0xFCFCFC;     // the colour other screens patch to yel
 constexpr uint32_t kShadow = 0x181818;  // drop shadow down and right, keeps text legible anywhere
 
 struct font_spec {
-    int charset;       // 10 or 14
-    int cell_w, cell_h;  // pitch in the sheet
+    int charset;           // 10 or 14
+    int cell_w, cell_h;    // pitch in the sheet
     int glyph_w, glyph_h;  // drawn part of a cell
-    int pixel_size;    // FreeType size
+    int pixel_size;        // FreeType size
     int max_advance;
     int space_advance;
 };
@@ -123,25 +123,9 @@ canvas sample(const built_font& bf, const font_spec& f, const std::string& text)
 // The pointer: a light arrow with a dark outline, hot spot at its top-left pixel.
 canvas make_arrow() {
     const char* rows[] = {
-        "X...........",
-        "XX..........",
-        "XOX.........",
-        "XOOX........",
-        "XOOOX.......",
-        "XOOOOX......",
-        "XOOOOOX.....",
-        "XOOOOOOX....",
-        "XOOOOOOOX...",
-        "XOOOOOOOOX..",
-        "XOOOOOOOOOX.",
-        "XOOOOOOXXXXX",
-        "XOOOXOOX....",
-        "XOOXXOOX....",
-        "XOX..XOOX...",
-        "XX...XOOX...",
-        "X.....XOOX..",
-        "......XOOX..",
-        ".......XX...",
+        "X...........", "XX..........", "XOX.........", "XOOX........", "XOOOX.......", "XOOOOX......", "XOOOOOX.....",
+        "XOOOOOOX....", "XOOOOOOOX...", "XOOOOOOOOX..", "XOOOOOOOOOX.", "XOOOOOOXXXXX", "XOOOXOOX....", "XOOXXOOX....",
+        "XOX..XOOX...", "XX...XOOX...", "X.....XOOX..", "......XOOX..", ".......XX...",
     };
     canvas c(12, 19, argb(0, 0, 0, 255));
     for (int y = 0; y < 19; y++)

@@ -27,7 +27,7 @@ struct canvas {
     void fill_rect(int x, int y, int rw, int rh, uint32_t argb);
     void frame_rect(int x, int y, int rw, int rh, uint32_t argb);
     void line(int x0, int y0, int x1, int y1, uint32_t argb);
-    void fill_circle(float cx, float cy, float r, uint32_t argb);           // anti-aliased edge
+    void fill_circle(float cx, float cy, float r, uint32_t argb);            // anti-aliased edge
     void ring(float cx, float cy, float r, float thickness, uint32_t argb);  // anti-aliased
     void fill_polygon(const std::vector<std::pair<float, float>>& pts, uint32_t argb);
     void paste(const canvas& src, int x, int y);  // source-over
@@ -55,9 +55,9 @@ struct picture_entry {
 };
 
 struct context {
-    std::filesystem::path out;     // the folder beside the game
-    std::filesystem::path tables;  // the readable text sources
-    std::filesystem::path sources; // the game's sources (for the translation keys)
+    std::filesystem::path out;      // the folder beside the game
+    std::filesystem::path tables;   // the readable text sources
+    std::filesystem::path sources;  // the game's sources (for the translation keys)
     std::vector<picture_entry> pictures;
     int errors = 0;
 
@@ -88,15 +88,15 @@ uint32_t parse_colour(const std::string& s);  // "#RRGGBB" or a colour name of c
 
 // Small deterministic noise for the procedural art.
 uint32_t hash32(uint32_t x);
-float noise01(int x, int y, uint32_t seed);                  // white noise 0..1
-float value_noise(float x, float y, uint32_t seed);          // smooth 0..1
+float noise01(int x, int y, uint32_t seed);                   // white noise 0..1
+float value_noise(float x, float y, uint32_t seed);           // smooth 0..1
 float fbm(float x, float y, uint32_t seed, int octaves = 4);  // fractal 0..1
 
 // Glyphs from the DejaVu fonts, rendered through FreeType.
 struct glyph_bitmap {
     int w = 0, h = 0;
-    int left = 0, top = 0;  // bearing from the pen and the baseline
-    int advance = 0;        // pixels
+    int left = 0, top = 0;       // bearing from the pen and the baseline
+    int advance = 0;             // pixels
     std::vector<uint8_t> cover;  // 0..255
 };
 class font_renderer {

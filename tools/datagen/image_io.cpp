@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
-#include <png.h>
-
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+// jpeglib.h needs size_t and FILE declared before it.
+// clang-format off
+#include <jpeglib.h>
+#include <png.h>
+// clang-format on
 
 #include "gen.h"
 
@@ -44,8 +45,8 @@ struct png_writer {
 std::vector<uint8_t> encode_png_rgba(const canvas& c) {
     png_writer w;
     if (setjmp(png_jmpbuf(w.png))) throw std::runtime_error("PNG encoding failed");
-    png_set_IHDR(w.png, w.info, c.w, c.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(w.png, w.info, c.w, c.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(w.png, w.info);
     std::vector<uint8_t> row(size_t(c.w) * 4);
     for (int y = 0; y < c.h; y++) {

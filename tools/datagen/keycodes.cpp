@@ -61,7 +61,8 @@ void gen_keycodes(context& ctx) {
             std::u16string n = utf8_to_u16(name);
             if (n.size() > 15) ctx.error(lang + ": key name longer than 15: " + name);
             for (char16_t c : n)
-                if (!((c >= 32 && c <= 126) || (c >= 160 && c <= 255))) ctx.error(lang + ": key name not drawable: " + name);
+                if (!((c >= 32 && c <= 126) || (c >= 160 && c <= 255)))
+                    ctx.error(lang + ": key name not drawable: " + name);
             n.resize(15, u' ');
             char num[8];
             std::snprintf(num, sizeof num, "%5d", code);

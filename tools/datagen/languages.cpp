@@ -3,9 +3,9 @@
 // literal gettext("...") key of the game's sources goes into every language; an empty msgstr
 // makes the game show the key itself.
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,6 +17,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Literal keys of gettext("X"), gettext(u"X") and gettext(u8"X") calls in a source text; keys with
+// escape sequences are left out.
+std::vector<std::string> gettext_literals(const std::string& t) {
+    std::vector<std::string> keys;
+    const std::string word = "gettext";
+    for (size_t pos = t.find(word); pos != std::string::npos; pos = t.find(word, pos + 1)) {
+        if (pos > 0 && (std::isalnum((unsigned char)t[pos - 1]) || t[pos - 1] == '_')) continue;
+        size_t i = pos + word.size();
+        auto skip = [&] {
+            while (i < t.size() && std::isspace((unsigned char)t[i])) i++;
+        };
+        skip();
+        if (i >= t.size() || t[i] != '(') continue;
+        i++;
+        skip();
+        if (t.compare(i, 2, "u8") == 0)
+            i += 2;
+        else if (i < t.size() && (t[i] == 'u' || t[i] == 'U' || t[i] == 'L'))
+            i++;
+        if (i >= t.size() || t[i] != '"') continue;
+        size_t start = ++i;
+        bool escaped = false;
+        while (i < t.size() && t[i] != '"' && t[i] != '\n') {
+            if (t[i] == '\\') escaped = true, i++;
+            i++;
+        }
+        if (i >= t.size() || t[i] != '"') continue;
+        std::string key = t.substr(start, i - start);
+        i++;
+        skip();
+        if (i < t.size() && t[i] == ')' && !escaped) keys.push_back(key);
+    }
+    return keys;
+}
+
 // Literal keys passed to gettext in the sources: gettext("X"), gettext(u"X"), gettext(u8"X").
 void scan_sources(const fs::path& dir, std::vector<std::string>& keys) {
     if (!fs::is_directory(dir)) return;
@@ -26,16 +61,12 @@ void scan_sources(const fs::path& dir, std::vector<std::string>& keys) {
         if (e.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
-    static const std::regex call(R"re(\bgettext\s*\(\s*(?:u8|u|U|L)?"((?:[^"\\]|\\.)*)"\s*\))re");
     for (auto& f : files) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         std::string text = ss.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-            std::string key = (*it)[1].str();
-            if (key.find('\\') == std::string::npos) keys.push_back(key);
-        }
+        for (std::string& key : gettext_literals(text)) keys.push_back(key);
     }
 }
 

@@ -236,8 +236,8 @@ canvas make_pitches() {
                 uint32_t base = (y / 8) % 2 ? light[t] : dark[t];
                 float n = noise01(x, y, uint32_t(t + 40));
                 int k = int(n * 10) - 5;
-                int r = std::clamp(int((base >> 16) & 255) + k, 0, 255), g = std::clamp(int((base >> 8) & 255) + k, 0, 255),
-                    b = std::clamp(int(base & 255) + k, 0, 255);
+                int r = std::clamp(int((base >> 16) & 255) + k, 0, 255),
+                    g = std::clamp(int((base >> 8) & 255) + k, 0, 255), b = std::clamp(int(base & 255) + k, 0, 255);
                 c.set(t * 47 + x, y, argb(255, r, g, b));
             }
         uint32_t line = t >= 7 ? opaque(0x5070A0) : opaque(0xF0F0F0);
