@@ -1,25 +1,24 @@
-// Program entry: the game on the SDL2 back end. Until the game loop is in place it shows the
-// placeholder card in a 1024x768 window at 40 frames a second until the window is closed.
-#include <memory>
+// Program entry: the game on the SDL2 back end. It reads no arguments; its data folders lie
+// beside the program, so the working directory becomes the program's folder first.
+#include <filesystem>
+#include <system_error>
 
-#include "core/placeholder_card.h"
+#include "core/t_game.h"
 #include "platform/backend.h"
-#include "platform/input.h"
-#include "platform/system.h"
-#include "platform/timing.h"
-#include "platform/video.h"
 
-int main() {
+namespace {
+void enter_program_folder(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    if (!ec && exe.has_parent_path()) std::filesystem::current_path(exe.parent_path(), ec);
+}
+}  // namespace
+
+int main(int, char** argv) {
+    enter_program_folder(argv[0]);
     plat::init_sdl();
-    plat::set_title("Tovu Vevudu");
-    plat::open_surface(1024, 768);
-    std::unique_ptr<plat::timer> tick = plat::create_timer(40);
-    for (int frame = 1; !plat::app_terminate(); ++frame) {
-        tick->wait();
-        draw_placeholder_card(frame, nullptr);
-        plat::present();
-    }
-    plat::print("quit");
+    int status = run_game();
     plat::shutdown();
-    return 0;
+    return status;
 }

@@ -1,4 +1,4 @@
-// The headless runner as people use it: frames, a script, screenshots written as PNG.
+// The headless runner as people use it: the game's frames, a script, screenshots written as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,20 +17,36 @@ int run(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Runner, WritesScreenshotsOfChosenFrames) {
+TEST(Runner, WritesScreenshotsOfTheGamesFrames) {
     const std::string dir = ::testing::TempDir() + "tovu_runner_test";
     std::filesystem::create_directories(dir);
     const std::string a = dir + "/a.png", b = dir + "/b.png";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
-    ASSERT_EQ(run("--frames 5 --shot 2:" + a + " --shot 5:" + b), 0);
+    ASSERT_EQ(run("--frames 40 --shot 2:" + a + " --shot 40:" + b), 0);
     auto first = plat::load_image(a, plat::IMG_PLAIN);
     auto last = plat::load_image(b, plat::IMG_PLAIN);
     ASSERT_TRUE(first && last);
     EXPECT_EQ(first->width(), 1024);
     EXPECT_EQ(first->height(), 768);
-    EXPECT_EQ(first->frame->read(64 + 56, 100), 0xFFFFFFFFu);  // the white colour bar
-    EXPECT_NE(first->frame->pixels, last->frame->pixels);      // the card moves with the frames
+    // The start-up notice is black until the fade in, which ends in frame 33.
+    EXPECT_EQ(first->frame->read(512, 100), 0xFF000000u);
+    EXPECT_NE(last->frame->read(512, 100), 0xFF000000u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, LeftAltWithF1EndsTheGameWithQuit) {
+    const std::string dir = ::testing::TempDir() + "tovu_runner_quit";
+    std::filesystem::create_directories(dir);
+    const std::string script = dir + "/s.txt", out = dir + "/out.txt";
+    std::ofstream(script) << "5 key_down 164\n6 key_down 112\n";
+    EXPECT_EQ(std::system((runner + " --frames 100 --script " + script + " > " + out).c_str()), 0);
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The last line, after any warning of the music folder.
+    ASSERT_GE(text.size(), 5u);
+    EXPECT_EQ(text.substr(text.size() - 5), "quit\n");
+    EXPECT_EQ(text.find("quit"), text.size() - 5);
     std::filesystem::remove_all(dir);
 }
 

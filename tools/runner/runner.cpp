@@ -1,9 +1,9 @@
 // Headless runner: runs frames on the headless back end (virtual time, no window, no sound
 // device) with scripted input, and writes PNG screenshots of chosen frames.
 //
-// Usage: tovu_runner [--data DIR] [--frames N] [--script FILE] [--shot N:PATH]... [--image PATH]
-//                    [--joysticks N]
-//   --data DIR      change to DIR first (the folder holding data/, images/, ...)
+// Usage: tovu_runner [--data DIR] [--frames N] [--script FILE] [--shot N:PATH]... [--joysticks N]
+//   --data DIR      the folder holding data/, images/, ... (default: the runner's own folder, where
+//                   the build puts the generated data beside the game)
 //   --frames N      frames to run (default 1); the run also ends when the script quits
 //   --script FILE   timed input events, one a line, '#' starts a comment:
 //                     FRAME key_down CODE | key_up CODE      (Windows virtual-key codes)
@@ -14,7 +14,6 @@
 //                     FRAME quit | focus_lost
 //                   FRAME is the number of frames shown before the event arrives (0: at once).
 //   --shot N:PATH   after frame N (1 is the first) is shown, write it to PATH as PNG; repeatable
-//   --image PATH    a picture shown on the placeholder card
 //   --joysticks N   joysticks the pretend machine has (default 0)
 // Exit status: 0 done, 1 a screenshot could not be written, 2 bad arguments or script.
 #include <unistd.h>
@@ -28,7 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "core/placeholder_card.h"
+#include "core/t_game.h"
+#include "core/t_game_action_queue.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -43,7 +43,6 @@ struct runner_options {
     int frames = 1;
     std::string script;
     std::map<int, std::vector<std::string>> shots;  // frame -> paths
-    std::string picture;
     int joysticks = 0;
 };
 
@@ -76,8 +75,6 @@ runner_options parse_args(int argc, char** argv) {
             if (!parse_int(value(), opt.frames) || opt.frames < 0) usage_error("--frames needs a count");
         } else if (arg == "--script") {
             opt.script = value();
-        } else if (arg == "--image") {
-            opt.picture = value();
         } else if (arg == "--joysticks") {
             if (!parse_int(value(), opt.joysticks) || opt.joysticks < 0) usage_error("--joysticks needs a count");
         } else if (arg == "--shot") {
@@ -163,25 +160,20 @@ bool take_shots(const runner_options& opt) {
     return ok;
 }
 
-// The loop the runner drives: the placeholder card until the game's own loop takes its place.
-// It runs opt.frames frames at 40 a second on virtual time, stopping early on a quit request.
+// The game's own start-up and main loop, frame by frame: opt.frames frames at 40 a second on
+// virtual time, ending early when the game ends (quit request, Left Alt + F1, mode 76).
 bool run_frames(const runner_options& opt) {
-    plat::image_ptr picture;
-    if (!opt.picture.empty()) {
-        picture = plat::load_image(opt.picture, plat::IMG_PLAIN);
-        if (!picture) plat::fatal("Error while loading: " + opt.picture);
-    }
-    plat::set_title("Tovu Vevudu");
-    plat::open_surface(1024, 768);
-    std::unique_ptr<plat::timer> tick = plat::create_timer(40);
+    game = std::make_shared<t_game>();
+    game_action_queue = std::make_shared<t_game_action_queue>();
+    game_action_queue->push(1, 33);
+    game_action_queue->push(2, 0);
     bool ok = true;
     for (int frame = 1; frame <= opt.frames; ++frame) {
-        tick->wait();
-        if (plat::app_terminate()) break;
-        draw_placeholder_card(frame, picture.get());
-        plat::present();
+        bool go_on = game->run_frame();
         ok = take_shots(opt) && ok;
+        if (!go_on) break;
     }
+    plat::close_surface();
     return ok;
 }
 
@@ -194,10 +186,13 @@ int main(int argc, char** argv) {
         if (!p.empty()) p = std::filesystem::absolute(p).string();
     };
     absolute(opt.script);
-    absolute(opt.picture);
     for (auto& [frame, paths] : opt.shots)
         for (std::string& p : paths) absolute(p);
-    if (!opt.data_dir.empty() && chdir(opt.data_dir.c_str()) != 0) usage_error("cannot change to " + opt.data_dir);
+    if (opt.data_dir.empty()) {
+        std::error_code ec;
+        opt.data_dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+    }
+    if (chdir(opt.data_dir.c_str()) != 0) usage_error("cannot change to " + opt.data_dir);
     plat::headless_options hopt;
     hopt.joysticks = opt.joysticks;
     plat::init_headless(hopt);
