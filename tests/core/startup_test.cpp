@@ -12,6 +12,7 @@
 #include "core/t_backgrounds.h"
 #include "core/t_placeholder_mode.h"
 #include "core/t_settings.h"
+#include "demo_screen.h"
 #include "game_test_util.h"
 #include "model/t_tactics.h"
 #include "platform/headless.h"
@@ -154,4 +155,31 @@ TEST_F(data_test, AnAudioBackEndIndexBeyondTheListStopsStartUp) {
     s.audio_driver = 9;
     s.write(77);
     EXPECT_EXIT(start_game(), testing::ExitedWithCode(255), "List index out of range");
+}
+
+TEST_F(data_test, DemonstrationScreenDrawsItsWidgetsWithTheGamesFonts) {
+    ASSERT_TRUE(fs::exists("language"));
+    start_game();
+    game_action_queue = std::make_shared<t_game_action_queue>();
+    light = 247;
+    settings.mouse_enabled = 0;
+    frame_test::demo_screen demo;
+    demo.img_background = backgrounds->get("menu_main.jpg");
+    demo.read_menu_input();
+    demo.render();
+    if (const char* shot = std::getenv("TOVU_DEMO_SHOT")) plat::save_frame_png(shot);
+    // The selected middle button: its pulsing bevel replaces the picture behind its corner, and
+    // its caption lies within it, centred.
+    const auto& b = *demo.middle;
+    EXPECT_NE(plat::frame_pixel(b.x, b.y), plat::frame_pixel(b.x - 3, b.y - 3));
+    int lit = 0, left = 1024, right = 0;
+    for (int y = b.y + 9; y < b.y + 31; ++y)
+        for (int x = b.x + 2; x < b.x + b.w - 2; ++x)
+            if ((plat::frame_pixel(x, y) & 0xFFu) > 0xC0u) {
+                ++lit;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(lit, 20);
+    EXPECT_LT(std::abs((left + right) / 2 - (b.x + b.w / 2)), 4);
 }
