@@ -50,13 +50,23 @@ struct picture {
                 if (cov > 0) add(x, y, c, a * cov);
             }
     }
+    // Arc of a circle from angle `from` to `to` (degrees, 0 along +x, clockwise on screen),
+    // coverage computed once per pixel so the line keeps one even strength.
     void circle(float cx, float cy, float r, float t, rgbf c, float a, float from = 0, float to = 360) {
-        int steps = std::max(16, int(r * 0.8f));
-        for (int i = 0; i < steps; i++) {
-            float a0 = (from + (to - from) * float(i) / float(steps)) * 3.14159265f / 180.0f;
-            float a1 = (from + (to - from) * float(i + 1) / float(steps)) * 3.14159265f / 180.0f;
-            stroke(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), t, c, a);
-        }
+        for (int y = std::max(0, int(cy - r - t)); y <= std::min(H - 1, int(cy + r + t)); y++)
+            for (int x = std::max(0, int(cx - r - t)); x <= std::min(W - 1, int(cx + r + t)); x++) {
+                float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
+                float d = std::fabs(std::hypot(dx, dy) - r);
+                float cov = std::clamp(t * 0.5f - d + 0.5f, 0.0f, 1.0f);
+                if (cov <= 0) continue;
+                if (to - from < 360) {
+                    float ang = std::atan2(dy, dx) * 180.0f / 3.14159265f;
+                    while (ang < from) ang += 360;
+                    while (ang >= from + 360) ang -= 360;
+                    if (ang > to) continue;
+                }
+                add(x, y, c, a * cov);
+            }
     }
     canvas finish(uint32_t seed, float vignette = 0.55f, float grain = 5.0f) {
         canvas c(W, H);
@@ -137,7 +147,8 @@ void diagonal_stripes(picture& p, rgbf a, rgbf b, float period, float angle_deg,
         }
 }
 
-// A stand of spectators: rows of small heads in mixed colours under a dark roof.
+// A stand of spectators: tiers of small heads in muted colours, lit unevenly, under the roof's
+// shadow; low contrast so text over it stays readable.
 void crowd(picture& p, int top, int bottom, uint32_t seed, float bright) {
     for (int y = top; y < bottom; y++)
         for (int x = 0; x < W; x++) {
@@ -145,11 +156,14 @@ void crowd(picture& p, int top, int bottom, uint32_t seed, float bright) {
             float n = noise01(cx, cy, seed);
             float lx = float(x % 5) - 2.0f, ly = float((y - top) % 6) - 2.5f;
             bool head = lx * lx + ly * ly < 4.5f && n > 0.18f;
-            rgbf base = mix(hex(0x0B0D14), hex(0x1A1E2C), float(y - top) / float(bottom - top));
+            float depth = float(y - top) / float(bottom - top);
+            rgbf base = mix(hex(0x07090F), hex(0x151926), depth);
+            if ((y - top) % 36 < 2) base = mix(base, hex(0x2A3040), 0.6f);  // the edge of each tier
+            float lit = 0.35f + 0.65f * fbm(float(x) / 160.0f, float(y) / 90.0f, seed + 7, 3);
             if (head) {
-                uint32_t palette[] = {0xC8372D, 0xE8E8E8, 0x2A5DB0, 0xE0B030, 0x3A9A4A, 0x905050, 0xD0A080};
+                uint32_t palette[] = {0x9A4A44, 0xB8B8B8, 0x40608E, 0xA89048, 0x4A7A52, 0x7A5A5A, 0xA08870};
                 rgbf c = hex(palette[hash32(uint32_t(cx * 7919 + cy * 104729) ^ seed) % 7]);
-                p.at(x, y) = mix(base, c, bright * (0.5f + 0.5f * noise01(cx, cy, seed + 1)));
+                p.at(x, y) = mix(base, c, bright * lit * (0.6f + 0.4f * noise01(cx, cy, seed + 1)));
             } else {
                 p.at(x, y) = base;
             }
@@ -159,12 +173,12 @@ void crowd(picture& p, int top, int bottom, uint32_t seed, float bright) {
 canvas bg_main() {
     picture p;
     vertical_gradient(p, hex(0x05081A), hex(0x0E1A3A));
-    crowd(p, 250, 470, 11, 0.55f);
+    crowd(p, 250, 470, 11, 0.5f);
     // Pitch in perspective below the stands.
     for (int y = 470; y < H; y++) {
         float depth = float(y - 470) / float(H - 470);
         float z = 1.0f / (0.15f + depth);
-        int stripe = int(z * 4.0f) % 2;
+        int stripe = int(z * 1.6f) % 2;
         rgbf g = stripe ? hex(0x1E5A2A) : hex(0x17491F);
         for (int x = 0; x < W; x++) p.at(x, y) = mix(g, hex(0x000000), 0.35f * (1 - depth));
     }
@@ -183,7 +197,7 @@ canvas bg_main() {
 canvas bg_friendly() {
     picture p;
     grass(p, hex(0x2C6B34), hex(0x24592B), 64, false, 21);
-    pitch_lines(p, 62, 160, 900, 582, false, hex(0xFFFFFF), 0.35f, 3);
+    pitch_lines(p, 62, 92, 900, 583, false, hex(0xFFFFFF), 0.35f, 3);
     for (auto& q : p.p) q = mix(q, hex(0x03120A), 0.45f);
     return p.finish(102, 0.65f);
 }
@@ -243,28 +257,25 @@ canvas bg_edit() {
 
 canvas bg_competition() {
     picture p;
-    vertical_gradient(p, hex(0x2A0A10), hex(0x12050A));
+    vertical_gradient(p, hex(0x4A1220), hex(0x1C060C));
     // Rays from a golden glow behind the title.
     for (int y = 0; y < H; y++)
         for (int x = 0; x < W; x++) {
             float a = std::atan2(float(y) + 200.0f, float(x) - 512.0f);
             float ray = 0.5f + 0.5f * std::cos(a * 24.0f);
-            p.add(x, y, hex(0x5A1A20), 0.35f * ray * (1.0f - float(y) / float(H)));
+            p.add(x, y, hex(0x7A2A2A), 0.45f * ray * (1.0f - float(y) / float(H)));
         }
-    p.glow(512, -60, 520, hex(0x8A6A20), 0.5f);
+    p.glow(512, -60, 560, hex(0x9A7A30), 0.55f);
+    // A laurel of faint gold rings low on the screen.
+    for (int i = 0; i < 3; i++) p.circle(512, 1010, 330.0f + float(i) * 26.0f, 2.0f, hex(0xB08A3A), 0.12f, 180, 360);
     return p.finish(107, 0.55f);
 }
 
 canvas bg_match_presentation() {
     picture p;
-    vertical_gradient(p, hex(0x03050E), hex(0x0A1020));
-    crowd(p, 120, 420, 61, 0.45f);
     grass(p, hex(0x215428), hex(0x1B4722), 48, true, 62);
-    for (int y = 0; y < 420; y++)
-        for (int x = 0; x < W; x++) {
-            if (y < 120) p.at(x, y) = mix(hex(0x03050E), hex(0x0A1020), float(y) / 120.0f);
-        }
-    // Stands are taller than the pitch strip; redraw the crowd over the top part of the grass.
+    for (int y = 0; y < 120; y++)
+        for (int x = 0; x < W; x++) p.at(x, y) = mix(hex(0x03050E), hex(0x0A1020), float(y) / 120.0f);
     crowd(p, 120, 420, 61, 0.45f);
     for (int y = 420; y < H; y++)
         for (int x = 0; x < W; x++) p.at(x, y) = mix(p.at(x, y), hex(0), 0.35f);
@@ -278,32 +289,35 @@ canvas bg_edit_players() {
     picture p;
     vertical_gradient(p, hex(0x0A1630), hex(0x06101F));
     // Half a pitch seen from above, faint, on the right.
-    pitch_lines(p, 560, -200, 420, 1100, true, hex(0x4A78C0), 0.35f, 3);
+    pitch_lines(p, 520, 24, 470, 720, true, hex(0x4A78C0), 0.3f, 3);
     p.glow(300, 300, 500, hex(0x1A3260), 0.3f);
     return p.finish(109);
 }
 
 canvas bg_set_team() {
     picture p;
-    grass(p, hex(0x23552B), hex(0x1D4A25), 48, true, 71);
-    pitch_lines(p, 140, 40, 744, 688, false, hex(0xFFFFFF), 0.3f, 3);
+    grass(p, hex(0x1F4F3A), hex(0x1A4432), 60, true, 71);
+    pitch_lines(p, 279, 24, 466, 720, true, hex(0xFFFFFF), 0.25f, 3);
     for (auto& q : p.p) q = mix(q, hex(0x020A06), 0.55f);
     return p.finish(110, 0.6f);
 }
 
 canvas bg_edit_team() {
     picture p;
-    // Shirt fabric: a fine diagonal weave with broad vertical bands.
+    // Shirt fabric: a fine weave in broad bands with pinstripes, and the collar at the top.
     for (int y = 0; y < H; y++)
         for (int x = 0; x < W; x++) {
             float weave = ((x + y) % 4 < 2) ? 1.0f : 0.0f;
             float band = (x / 128) % 2 ? 1.0f : 0.0f;
-            rgbf c = mix(hex(0x301018), hex(0x3C1620), band);
-            c = mix(c, hex(0x1A080C), 0.25f * weave);
+            rgbf c = mix(hex(0x13223A), hex(0x172A48), band);
+            if (x % 128 == 0 || x % 128 == 1) c = mix(c, hex(0x3A5A8A), 0.5f);
+            c = mix(c, hex(0x0A1220), 0.22f * weave);
             float n = fbm(float(x) / 200.0f, float(y) / 200.0f, 81, 3);
             p.at(x, y) = mix(c, hex(0), 0.3f * n);
         }
-    p.glow(512, 300, 480, hex(0x502030), 0.25f);
+    p.stroke(380, -10, 512, 120, 10, hex(0xC8D0DC), 0.18f);
+    p.stroke(644, -10, 512, 120, 10, hex(0xC8D0DC), 0.18f);
+    p.glow(512, 300, 480, hex(0x203A60), 0.25f);
     return p.finish(111);
 }
 

@@ -28,22 +28,25 @@ struct png_writer {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<uint8_t> out;
-    png_writer() {
+    explicit png_writer(int level = 9) {
         png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         if (!png) throw std::runtime_error("png_create_write_struct");
         info = png_create_info_struct(png);
         if (!info) throw std::runtime_error("png_create_info_struct");
         png_set_write_fn(png, &out, png_write_to_vector, png_flush_nothing);
-        png_set_compression_level(png, 9);
-        png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG | PNG_FILTER_PAETH);
+        png_set_compression_level(png, level);
+        // Large pictures (the contact sheet) get one cheap filter; small ones the best of all.
+        png_set_filter(png, 0,
+                       level >= 9 ? PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG | PNG_FILTER_PAETH
+                                  : PNG_FILTER_UP);
     }
     ~png_writer() { png_destroy_write_struct(&png, &info); }
 };
 
 }  // namespace
 
-std::vector<uint8_t> encode_png_rgba(const canvas& c) {
-    png_writer w;
+std::vector<uint8_t> encode_png_rgba(const canvas& c, int level) {
+    png_writer w(level);
     if (setjmp(png_jmpbuf(w.png))) throw std::runtime_error("PNG encoding failed");
     png_set_IHDR(w.png, w.info, c.w, c.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -141,7 +144,8 @@ canvas indexed::to_canvas() const {
 }
 
 void context::write_png(const std::string& rel, const canvas& c, bool listed) {
-    write_bytes(rel, encode_png_rgba(c));
+    // Pictures of millions of pixels are only for review: quick compression is enough.
+    write_bytes(rel, encode_png_rgba(c, size_t(c.w) * size_t(c.h) > 2000000 ? 3 : 9));
     if (listed) keep(rel, c);
 }
 
