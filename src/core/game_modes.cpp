@@ -4,6 +4,13 @@
 #include "core/constants.h"
 #include "core/t_game.h"
 #include "core/t_placeholder_mode.h"
+#include "menus/main/menu_control.h"
+#include "menus/main/menu_copying.h"
+#include "menus/main/menu_game_options.h"
+#include "menus/main/menu_intro.h"
+#include "menus/main/menu_main.h"
+#include "menus/main/menu_match_options.h"
+#include "menus/main/menu_warranty.h"
 #include "platform/system.h"
 
 namespace {
@@ -93,6 +100,20 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
     switch (mode) {
         case MODE_QUIT:
             return nullptr;
+        case 1:
+            return std::make_shared<MenuMain>();
+        case 2:
+            return std::make_shared<MenuGameOptions>();
+        case 3:
+            return std::make_shared<MenuMatchOptions>();
+        case 4:
+            return std::make_shared<MenuControl>();
+        case 33:
+            return std::make_shared<MenuIntro>();
+        case 34:
+            return std::make_shared<MenuCopying>();
+        case 35:
+            return std::make_shared<MenuWarranty>();
         default:
             break;
     }

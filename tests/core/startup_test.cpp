@@ -10,10 +10,11 @@
 #include "core/input.h"
 #include "core/lib_language.h"
 #include "core/t_backgrounds.h"
-#include "core/t_placeholder_mode.h"
 #include "core/t_settings.h"
 #include "demo_screen.h"
 #include "game_test_util.h"
+#include "menus/main/menu_intro.h"
+#include "menus/main/menu_main.h"
 #include "model/t_tactics.h"
 #include "platform/headless.h"
 
@@ -81,17 +82,17 @@ TEST_F(data_test, StartUpLoadsEverythingAndFadesTheNoticeIn) {
     EXPECT_EQ(lights[2], 7);
     EXPECT_EQ(lights[32], 247);
     EXPECT_EQ(lights[39], 247);
-    auto* notice = dynamic_cast<t_placeholder_mode*>(game->fg_mode.get());
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->mode, 33);
-    EXPECT_NE(plat::frame_pixel(512, 100) & 0xFFFFFFu, 0u);  // the background shows
+    ASSERT_TRUE(dynamic_cast<MenuIntro*>(game->fg_mode.get()));
+    // The notice's first line, the game's name, is lit at the centre of its row.
+    int lit = 0;
+    for (int x = 460; x < 564; ++x)
+        for (int y = 264; y < 280; ++y) lit += (plat::frame_pixel(x, y) & 0xFFFFFFu) != 0;
+    EXPECT_GT(lit, 20);
 
-    // Esc leaves a stand-in screen for the one before it, here the main menu.
-    plat::headless::schedule({plat::present_count(), plat::headless::EV_KEY_DOWN, KEY_ESC});
-    for (int i = 0; i < 3; ++i) game->run_frame();
-    auto* next = dynamic_cast<t_placeholder_mode*>(game->fg_mode.get());
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->mode, 1);
+    // Any other typed character leaves the notice for the main menu, with a fade.
+    plat::headless::schedule({plat::present_count(), plat::headless::EV_CHAR, 'x'});
+    for (int i = 0; i < 40; ++i) game->run_frame();
+    EXPECT_TRUE(dynamic_cast<MenuMain*>(game->fg_mode.get()));
 }
 
 TEST_F(data_test, FullScreenFallsBackToAWindowWithoutA1024By768Mode) {

@@ -31,7 +31,11 @@ TEST(Runner, WritesScreenshotsOfTheGamesFrames) {
     EXPECT_EQ(first->height(), 768);
     // The start-up notice is black until the fade in, which ends in frame 33.
     EXPECT_EQ(first->frame->read(512, 100), 0xFF000000u);
-    EXPECT_NE(last->frame->read(512, 100), 0xFF000000u);
+    // Then the notice's first line, the game's name, shows at the centre of its row.
+    int lit = 0;
+    for (int x = 460; x < 564; ++x)
+        for (int y = 264; y < 280; ++y) lit += last->frame->read(x, y) != 0xFF000000u;
+    EXPECT_GT(lit, 20);
     std::filesystem::remove_all(dir);
 }
 
