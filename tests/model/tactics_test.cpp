@@ -347,7 +347,7 @@ TEST(Tactics, UserFileNamesStayInTheTacticsFolder) {
 // The presets the game ships with, as generated into the build folder.
 TEST(Tactics, PresetsLoadAsSoundFormationsAndRoundTrip) {
     const fs::path folder = fs::path(TOVU_BUILD_DIR) / "tactics/preset";
-    if (!fs::is_directory(folder)) GTEST_SKIP() << "no presets generated in " << folder;
+    ASSERT_TRUE(fs::is_directory(folder)) << folder;
     tac_dir d;
     for (int slot = 0; slot < 12; ++slot) {
         const std::string path = (fs::path(TOVU_BUILD_DIR) / tactics_preset_path(slot)).string();
@@ -365,8 +365,6 @@ TEST(Tactics, PresetsLoadAsSoundFormationsAndRoundTrip) {
             EXPECT_EQ(raw[358 + s], t.pairs[s]) << path << " slot " << s;  // nothing needed repair
         }
         t.save_file(d / "P.TAC");
-        bytes saved = get(d / "P.TAC");
-        const size_t name_end = t.name.size();
-        EXPECT_TRUE(std::equal(saved.begin() + name_end, saved.end(), raw.begin() + name_end)) << path;
+        EXPECT_EQ(get(d / "P.TAC"), raw) << path;
     }
 }
