@@ -130,7 +130,6 @@ void pitch_lines(picture& p, float x, float y, float w, float h, bool vertical, 
         // The arc outside the penalty area.
         float base = vertical ? (end == 0 ? 90.0f : 270.0f) : (end == 0 ? 0.0f : 180.0f);
         p.circle(sx, sy, 9.15f * s, t, c, a, base - 53, base + 53);
-        // Mask the part of the arc inside the area by redrawing nothing: the arc angle keeps it outside.
     }
 }
 

@@ -25,8 +25,8 @@ struct place {
 void tactics_target(int col, int line, int zx, int zy, int& cx, int& ry) {
     float dx = 2.7f * float(col) + 1.4f * float(zx);
     cx = std::clamp(7 + round_away(dx), 0, 14);
-    float base = 2.0f + 1.4f * float(line);
-    float follow = 0.7f + 0.12f * float(line);  // forwards follow the ball further than defenders
+    float base = 2.0f + 1.35f * float(line);
+    float follow = 0.9f + 0.05f * float(line);  // forwards follow the ball further than defenders
     ry = std::clamp(int(std::lround(base + follow * float(zy))), 0, 15);
 }
 
@@ -60,7 +60,33 @@ std::vector<uint8_t> make_tactics_file(const std::string& name, const std::vecto
     return f;
 }
 
+// For the contact sheet: every preset's places while the ball is in the centre zone (white)
+// and in the opponents' left corner (yellow), on a small pitch with the own goal at the bottom.
+canvas tactics_review(const std::vector<std::vector<uint8_t>>& files) {
+    const int cw = 15 * 6 + 8, ch = 16 * 8 + 8;
+    canvas c(int(files.size()) * (cw + 4), ch, opaque(0x202226));
+    for (size_t f = 0; f < files.size(); f++) {
+        int x0 = int(f) * (cw + 4);
+        c.fill_rect(x0, 0, cw, ch, opaque(0x2A6E34));
+        c.frame_rect(x0 + 2, 2, cw - 4, ch - 4, opaque(0xE0E0E0));
+        c.fill_rect(x0 + 2, ch / 2, cw - 4, 1, opaque(0xE0E0E0));
+        for (int zone : {17, 34}) {
+            uint32_t col = zone == 17 ? opaque(0xFFFFFF) : opaque(0xF0D020);
+            for (int s = 1; s <= 10; s++) {
+                uint8_t v = files[f][size_t(9 + 35 * (s - 1) + zone)];
+                // The board shows grid column cx from the right (column 14 at the left edge).
+                float px = float(x0 + 4) + float(14 - (v >> 4)) * 6.0f + 3.0f;
+                float py = float(4) + float(15 - (v & 15)) * 8.0f + 4.0f;
+                c.fill_circle(px, py, 2.4f, col);
+            }
+        }
+        c.fill_circle(float(x0 + cw / 2), float(ch - 6), 2.4f, opaque(0x40C0FF));
+    }
+    return c;
+}
+
 void gen_tactics(context& ctx) {
+    std::vector<std::vector<uint8_t>> made;
     auto rows = read_table(ctx.tables / "tactics.txt");
     if (rows.size() != 12) ctx.error("tactics.txt must list 12 formations");
     int based_on = 0;
@@ -75,9 +101,12 @@ void gen_tactics(context& ctx) {
             size_t slash = p.find('/');
             places.emplace_back(std::atoi(p.substr(0, slash).c_str()), std::atoi(p.substr(slash + 1).c_str()));
         }
-        ctx.write_bytes("tactics/preset/" + row[0] + ".TAC", make_tactics_file(row[1], places, based_on));
+        made.push_back(make_tactics_file(row[1], places, based_on));
+        ctx.write_bytes("tactics/preset/" + row[0] + ".TAC", made.back());
         based_on++;
     }
+    ctx.keep("preset tactics T442 .. TDEFEND: ball in the centre (white) and near the left corner flag (yellow)",
+             tactics_review(made));
 }
 
 }  // namespace gen
