@@ -11,6 +11,15 @@
 #include "menus/main/menu_main.h"
 #include "menus/main/menu_match_options.h"
 #include "menus/main/menu_warranty.h"
+#include "menus/teams/menu_clubs_confederation.h"
+#include "menus/teams/menu_clubs_country.h"
+#include "menus/teams/menu_clubs_division.h"
+#include "menus/teams/menu_edit_teams.h"
+#include "menus/teams/menu_friendly.h"
+#include "menus/teams/menu_nationals_confederation.h"
+#include "menus/teams/menu_select_team_to_edit.h"
+#include "menus/teams/menu_select_teams.h"
+#include "menus/teams/menu_view_selected_teams.h"
 #include "platform/system.h"
 
 namespace {
@@ -114,6 +123,24 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuCopying>();
         case 35:
             return std::make_shared<MenuWarranty>();
+        case 5:
+            return std::make_shared<MenuFriendly>();
+        case 7:
+            return std::make_shared<MenuEditTeams>();
+        case 8:
+            return std::make_shared<MenuClubsConfederation>();
+        case 9:
+            return std::make_shared<MenuClubsCountry>();
+        case 10:
+            return std::make_shared<MenuClubsDivision>();
+        case 11:
+            return std::make_shared<MenuNationalsConfederation>();
+        case 12:
+            return std::make_shared<MenuSelectTeams>();
+        case 13:
+            return std::make_shared<MenuSelectTeamToEdit>();
+        case 14:
+            return std::make_shared<MenuViewSelectedTeams>();
         default:
             break;
     }

@@ -1,0 +1,265 @@
+// What the team browsing and selection screens share.
+#include "menus/teams/lib_team_browsing.h"
+
+#include <algorithm>
+
+#include "core/common.h"
+#include "core/constants.h"
+#include "core/lib_language.h"
+#include "core/t_backgrounds.h"
+#include "core/t_game_action_queue.h"
+#include "core/t_game_mode.h"
+#include "core/widgets/t_button.h"
+#include "menus/teams/t_team_button.h"
+#include "model/lib_data.h"
+#include "model/t_competition.h"
+#include "model/t_cup.h"
+#include "model/t_league.h"
+#include "model/t_team.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+std::vector<int32_t> browse_divisions;
+
+namespace {
+
+std::string shown(const std::u16string& s) { return plat::u16_to_utf8(s); }
+
+// The player lines of a team's section (the first section with its number), counted the way
+// the team reader reads them: from the 21st line after the "#" line to the first empty line.
+// -1 when no section carries the number; the file must exist.
+int32_t count_section_players(const std::u16string& ext, int32_t number) {
+    plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
+    if (!b) plat::fatal("Invalid team file: data/team_" + shown(ext) + ".qzt");
+    const std::vector<uint8_t>& bytes = b->bytes();
+    size_t pos = 0;
+    auto line = [&]() {
+        std::string s;
+        while (pos < bytes.size()) {
+            uint8_t c = bytes[pos++];
+            if (c == '\n' || c == 0) break;
+            if (c != '\r') s.push_back(static_cast<char>(c));
+        }
+        return s;
+    };
+    while (pos < bytes.size()) {
+        if (bytes[pos++] != '#') continue;
+        std::string head = line();
+        int32_t n = head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0;
+        if (n != number) continue;
+        for (int32_t i = 1; i <= 20; ++i) line();
+        int32_t players = 0;
+        while (pos < bytes.size() && !line().empty()) ++players;
+        return players;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::shared_ptr<t_button> add_button(t_game_mode& screen, int32_t x, int32_t y, int32_t w, int32_t h,
+                                     const t_button_colors& colors, const std::u16string& text) {
+    auto b = screen.add(std::make_shared<t_button>());
+    b->set_geometry(x, y, w, h);
+    set_button_colors(*b, colors);
+    b->set_text(text, 0, 14);
+    return b;
+}
+
+void set_button_colors(t_button& b, const t_button_colors& colors) {
+    b.set_colors(colors.body, colors.light_border, colors.dark_border);
+}
+
+t_rect file_button_rect(int32_t i, int32_t n) {
+    int32_t cols = std::clamp((n + 8) / 9, 1, 3);
+    int32_t rows = (n + cols - 1) / cols;
+    int32_t step = rows <= 9 ? 52 : 468 / rows;
+    int32_t col = i / rows, row = i % rows;
+    if (cols == 1) return {342, 150 + step * row, 340, step - 12};
+    if (cols == 2) return {162 + 360 * col, 150 + step * row, 340, step - 12};
+    return {32 + 330 * col, 150 + step * row, 300, step - 12};
+}
+
+t_rect team_button_rect(int32_t i, int32_t n) {
+    int32_t cols = std::clamp((n + 11) / 12, 1, 3);
+    int32_t rows = (n + cols - 1) / cols;
+    int32_t step = rows <= 12 ? 40 : 474 / rows;
+    int32_t col = i / rows, row = i % rows;
+    int32_t h = std::max(step - 6, 10);
+    if (cols == 1) return {272, 150 + step * row, 480, h};
+    if (cols == 2) return {42 + 480 * col, 150 + step * row, 460, h};
+    return {22 + 330 * col, 150 + step * row, 320, h};
+}
+
+std::vector<int32_t> available_files(int32_t confederation) {
+    std::vector<int32_t> slots;
+    for (int32_t i = 1; i < 256; ++i)
+        if (team_tab[i] && team_tab[i]->confederation == confederation && team_tab[i]->avail == 1 &&
+            is_safe_key(team_tab[i]->ext))
+            slots.push_back(i);
+    return slots;
+}
+
+plat::image_ptr browsing_background() {
+    if (!backgrounds) return nullptr;
+    switch (menu->status) {
+        case 1:
+            return backgrounds->get("menu_friendly.jpg");
+        case 2:
+            return backgrounds->get("menu_competition.jpg");
+        case 3:
+            return backgrounds->get("menu_edit.jpg");
+        default:
+            return backgrounds->get("menu_main.jpg");
+    }
+}
+
+std::u16string browsing_title() {
+    switch (menu->status) {
+        case 1:
+            return gettext(u"FRIENDLY");
+        case 2:
+            return competition ? competition->name : std::u16string();
+        case 3:
+            return gettext(u"EDIT TEAMS");
+        default:
+            return {};
+    }
+}
+
+std::shared_ptr<t_button> add_title(t_game_mode& screen) {
+    auto b = add_button(screen, 252, 40, 520, 40, COLORS_TITLE, browsing_title());
+    b->active = 0;
+    return b;
+}
+
+std::shared_ptr<t_button> add_subtitle(t_game_mode& screen, const std::u16string& text) {
+    auto b = add_button(screen, 312, 96, 400, 34, COLORS_SUBTITLE, text);
+    b->active = 0;
+    return b;
+}
+
+std::u16string division_name(int32_t division) {
+    if (division == 0) return gettext(u"NO LEAGUE");
+    if (division == 1) return gettext(u"PREMIER DIVISION");
+    return gettext(u"DIVISION") + u" " + plat::latin1_to_u16(std::to_string(division - 1));
+}
+
+std::u16string chosen_file_name() {
+    if (menu->confederation == CONFEDERATION_CUSTOM) return gettext(u"CUSTOM TEAMS");
+    return nations[ext2index(menu->extension)];
+}
+
+void choose_team_file(const std::u16string& ext) {
+    std::vector<t_team_entry> entries = scan_team_file(ext);
+    if (entries.empty()) plat::fatal("No team in data/team_" + shown(ext) + ".qzt");
+    menu->extension = ext;
+    menu->teams = static_cast<int32_t>(entries.size());
+    menu->divisions = 1;
+    menu->no_league = 0;
+    for (const t_team_entry& e : entries) {
+        menu->divisions = std::max(menu->divisions, e.division);
+        if (e.division == 0) menu->no_league = 1;
+    }
+    // Only divisions that hold a team are offered; a negative one is a damaged file's and is
+    // never listed.
+    browse_divisions.clear();
+    for (int32_t d = 1; d <= menu->divisions; ++d)
+        if (std::any_of(entries.begin(), entries.end(), [d](const t_team_entry& e) { return e.division == d; }))
+            browse_divisions.push_back(d);
+    if (menu->no_league != 0) browse_divisions.push_back(0);
+    menu->division = browse_divisions.empty() ? 1 : browse_divisions.front();
+}
+
+int32_t team_list_mode() { return menu->status == 3 ? MODE_SELECT_TEAM_TO_EDIT : MODE_SELECT_TEAMS; }
+
+int32_t mode_after_team_file() { return browse_divisions.size() > 1 ? MODE_CLUBS_DIVISION : team_list_mode(); }
+
+t_team_list division_teams() {
+    t_team_list list;
+    for (const t_team_entry& e : scan_team_file(menu->extension)) {
+        if (e.division != menu->division) continue;
+        auto t = std::make_shared<t_team>();
+        t->name = e.name;
+        t->ext = menu->extension;
+        t->number = e.number;
+        t->division = e.division;
+        list.push_back(std::move(t));
+    }
+    sort_by_names(list);
+    return list;
+}
+
+std::u16string team_list_subtitle() {
+    std::u16string s = chosen_file_name();
+    if (menu->confederation < CONFEDERATION_NATIONALS && browse_divisions.size() > 1)
+        s += u" - " + division_name(menu->division);
+    return s;
+}
+
+std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen, const t_team_list& teams,
+                                                             const std::string& callback) {
+    std::vector<std::shared_ptr<t_team_button>> buttons;
+    const auto n = static_cast<int32_t>(teams.size());
+    for (int32_t i = 0; i < n; ++i) {
+        t_rect r = team_button_rect(i, n);
+        auto b = screen.add(std::make_shared<t_team_button>());
+        b->set_geometry(r.x, r.y, r.w, r.h);
+        b->team = teams[i];
+        b->set_text(teams[i]->name, 1, 14);
+        b->set_control(0);
+        b->bind("fire1_down", callback, {plat::latin1_to_u16(std::to_string(teams[i]->number))});
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
+int32_t team_list_back_mode() {
+    if (menu->confederation == CONFEDERATION_CUSTOM) return menu->status == 3 ? MODE_EDIT_TEAMS : MODE_FRIENDLY;
+    if (menu->confederation == CONFEDERATION_NATIONALS) return MODE_NATIONALS_CONFEDERATION;
+    return browse_divisions.size() > 1 ? MODE_CLUBS_DIVISION : MODE_CLUBS_COUNTRY;
+}
+
+void abort_competition() {
+    team_list = nullptr;
+    if (competition && competition->typ == 0) league = nullptr;
+    if (competition && competition->typ == 1) cup = nullptr;
+    competition = nullptr;
+    game_action_queue->push(ACTION_SET_MODE, MODE_MAIN_MENU);
+}
+
+void load_checked_team(t_team& team) {
+    int32_t players = count_section_players(team.ext, team.number);
+    const std::string which = "data/team_" + shown(team.ext) + ".qzt, team " + std::to_string(team.number);
+    if (players < 0) plat::fatal("Invalid team file: " + which + " is not there");
+    if (players < MIN_PLAYERS || players > MAX_PLAYERS)
+        plat::fatal("Invalid team file: " + which + " has " + std::to_string(players) +
+                    " players (a team has 16 to 32)");
+    load_team(team);
+}
+
+void play_selected_teams() {
+    if (!team_list || static_cast<int32_t>(team_list->size()) != team_list_target) return;
+    for (const auto& t : *team_list) {
+        load_checked_team(*t);
+        t->kit = 0;
+    }
+    if (menu->status == 2 && competition) {
+        competition->initialize(team_list);
+        team_list = nullptr;
+        game_action_queue->push(ACTION_SET_MODE, competition->typ == 0 ? MODE_PLAY_LEAGUE : MODE_PLAY_CUP);
+        return;
+    }
+    team[0] = (*team_list)[0];
+    team[1] = (*team_list)[1];
+    if (team[0]->control != CONTROL_COMPUTER) {
+        menu->team_to_set = 0;
+        game_action_queue->push(ACTION_SET_MODE, MODE_SET_TEAM);
+    } else if (team[1]->control != CONTROL_COMPUTER) {
+        menu->team_to_set = 1;
+        game_action_queue->push(ACTION_SET_MODE, MODE_SET_TEAM);
+    } else {
+        game_action_queue->push(ACTION_SET_MODE, MODE_MATCH_PRESENTATION);
+    }
+}

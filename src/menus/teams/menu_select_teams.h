@@ -1,0 +1,35 @@
+// Game mode 12: the teams of the chosen team file and division, picked for a friendly or a
+// competition with the control each will have.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/t_game_mode.h"
+
+class t_button;
+class t_team_button;
+
+class MenuSelectTeams : public t_game_mode {
+public:
+    MenuSelectTeams();
+    static const t_callback_table& callbacks();
+
+    // Picks the team of that number, or steps its control: computer, player, coach, not picked.
+    int32_t bc_pick_team(int32_t number);
+    // Loads the picked teams and starts the friendly or the competition.
+    int32_t bc_play();
+    // Back the way the list was reached; for custom teams in a competition the competition is dropped.
+    int32_t bc_exit();
+    // PLAY is red and active exactly while the list holds the number of teams wanted.
+    void update_play_button();
+
+    std::vector<std::shared_ptr<t_team_button>> w_teams;
+    std::shared_ptr<t_button> w_selected;
+    std::shared_ptr<t_button> w_play;
+};
+
+// The caption of the button to the picked teams: "SELECTED TEAMS" and the count of the target.
+std::u16string selected_teams_text();
+// Shows PLAY red and active, or grey and inactive, by the count of picked teams.
+void update_play(t_button& play);

@@ -1,0 +1,66 @@
+// The screen of the teams picked so far.
+#include "menus/teams/menu_view_selected_teams.h"
+
+#include <string>
+
+#include "core/common.h"
+#include "core/constants.h"
+#include "core/lib_language.h"
+#include "core/t_game_action_queue.h"
+#include "core/widgets/t_button.h"
+#include "menus/teams/lib_team_browsing.h"
+#include "menus/teams/menu_select_teams.h"
+#include "menus/teams/t_team_button.h"
+#include "model/lib_team_list.h"
+#include "model/t_team.h"
+#include "platform/text.h"
+
+MenuViewSelectedTeams::MenuViewSelectedTeams() {
+    type_id = &callbacks();
+    img_background = browsing_background();
+    add_title(*this);
+
+    // The rows are the picks as they stand on entry; a team put back to not picked keeps its row
+    // here, so that it can be picked again.
+    t_team_list picked = team_list ? *team_list : t_team_list();
+    w_teams = add_team_buttons(*this, picked, "bc_pick_team");
+    for (size_t i = 0; i < w_teams.size(); ++i) {
+        w_teams[i]->bindings.front()->method_arguments = {plat::latin1_to_u16(std::to_string(i))};
+        w_teams[i]->set_control(picked[i]->control);
+    }
+    w_count = add_subtitle(*this, u"");
+    w_play = add_button(*this, 382, 640, 260, 40, COLORS_PLAY, gettext(u"PLAY"));
+    w_play->bind("fire1_down", "bc_play");
+    auto exit = add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"));
+    exit->bind("fire1_down", "bc_set_menu", {plat::latin1_to_u16(std::to_string(MODE_SELECT_TEAMS))});
+    update_play_button();
+    selected_widget = w_play->active != 0 ? w_play : exit;
+}
+
+const t_callback_table& MenuViewSelectedTeams::callbacks() {
+    static const t_callback_table table{&t_game_mode::callbacks(),
+                                        {
+                                            bc("bc_pick_team", &MenuViewSelectedTeams::bc_pick_team),
+                                            bc("bc_play", &MenuViewSelectedTeams::bc_play),
+                                        }};
+    return table;
+}
+
+int32_t MenuViewSelectedTeams::bc_pick_team(int32_t row) {
+    if (row < 0 || row >= static_cast<int32_t>(w_teams.size())) return 0;
+    t_team& t = *w_teams[row]->team;
+    add_team(t.name, t.ext, t.number);
+    w_teams[row]->set_control(inlist_team(t.ext, t.number));
+    update_play_button();
+    return 0;
+}
+
+int32_t MenuViewSelectedTeams::bc_play() {
+    play_selected_teams();
+    return 0;
+}
+
+void MenuViewSelectedTeams::update_play_button() {
+    update_play(*w_play);
+    w_count->set_text(selected_teams_text(), 0, 14);
+}
