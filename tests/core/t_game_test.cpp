@@ -161,6 +161,8 @@ TEST(GameModes, NumbersOutsideTheTableStopTheProgram) {
 TEST(GameModes, EveryNumberMakesAScreenAnd76None) {
     plat::init_headless();
     t_game g(t_game::bare_t{});
+    // The screens read the menu state that start-up makes.
+    menu = std::make_shared<t_menu>();
     for (int mode = 1; mode <= 75; ++mode) EXPECT_NE(g.new_mode(mode), nullptr) << mode;
     EXPECT_EQ(g.new_mode(76), nullptr);
     plat::shutdown();

@@ -178,6 +178,7 @@ int32_t mode_after_team_file() { return browse_divisions.size() > 1 ? MODE_CLUBS
 
 t_team_list division_teams() {
     t_team_list list;
+    if (menu->extension.empty()) return list;  // no file chosen yet
     for (const t_team_entry& e : scan_team_file(menu->extension)) {
         if (e.division != menu->division) continue;
         auto t = std::make_shared<t_team>();
