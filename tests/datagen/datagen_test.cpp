@@ -208,6 +208,38 @@ TEST(Datagen, GivesTheSameBytesOnEveryRun) {
     fs::remove_all(b);
 }
 
+// A mistake in the text tables stops the generator with a message naming it, so the build fails
+// instead of shipping a language file the game would show blanks from.
+TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
+    const fs::path tool = kBuild / "tools" / "tovu_datagen";
+    if (!fs::exists(tool)) GTEST_SKIP() << "no generator at " << tool;
+    struct bad_table {
+        const char* file;
+        const char* append;
+        const char* message;
+    };
+    const bad_table cases[] = {
+        {"lang/espanol.txt", "msgid \"NO SUCH KEY\"\nmsgstr \"NINGUNA\"\n", "no screen uses: NO SUCH KEY"},
+        {"lang/espanol.txt", "msgid \"SAVE\"\nmsgstr \"GUARDAR \xE2\x82\xAC\"\n", "characters the fonts lack"},
+        {"keynames/espanol.txt", "37 | CURSOR A LA IZQUIERDA\n", "longer than 15"},
+        {"team_table.txt", "ENG | ENGLAND | INGLATERRA\n", "3 lower-case letters"},
+        {"flags.txt", "XYZ | h red ; wavy blue\n", "unknown layer wavy"},
+    };
+    for (const bad_table& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path tables = temp_dir("tables"), out = temp_dir("out");
+        fs::copy(kTables, tables, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::ofstream(tables / c.file, std::ios::app) << "\n" << c.append;
+        fs::path log = out / "log.txt";
+        std::string cmd = tool.string() + " " + (out / "data").string() + " " + tables.string() + " " +
+                          kSources.string() + " 2> " + log.string();
+        EXPECT_NE(std::system(cmd.c_str()), 0);
+        EXPECT_NE(text_of(log).find(c.message), std::string::npos) << text_of(log);
+        fs::remove_all(tables);
+        fs::remove_all(out);
+    }
+}
+
 TEST_F(generated_data, StartUpLoadsEverythingWithoutAFatalMessage) {
     EXPECT_EXIT(
         {

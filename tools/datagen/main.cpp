@@ -15,23 +15,28 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tovu_datagen OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: tovu_datagen OUTPUT_FOLDER [TABLES_FOLDER [SOURCES_FOLDER]]\n");
         return 1;
     }
     gen::context ctx;
     ctx.out = argv[1];
-    ctx.tables = TOVU_DATAGEN_TABLES;
-    ctx.sources = TOVU_DATAGEN_SOURCES;
+    // The text tables and the game's sources default to the ones of this checkout.
+    ctx.tables = argc > 2 ? argv[2] : TOVU_DATAGEN_TABLES;
+    ctx.sources = argc > 3 ? argv[3] : TOVU_DATAGEN_SOURCES;
 
     // Later data families add their generator here; the contact sheet stays last.
     using step = void (*)(gen::context&);
     const step steps[] = {
-        gen::gen_folders, gen::gen_languages,   gen::gen_keycodes,      gen::gen_team_tables,
-        gen::gen_fonts,   gen::gen_backgrounds, gen::gen_flags,         gen::gen_calendar,
-        gen::gen_tactics, gen::gen_pictures,    gen::gen_contact_sheet,
+        gen::gen_folders,     gen::gen_languages, gen::gen_keycodes,      gen::gen_team_tables,
+        gen::gen_flags,       gen::gen_calendar,  gen::gen_tactics,       gen::gen_fonts,
+        gen::gen_backgrounds, gen::gen_pictures,  gen::gen_contact_sheet,
     };
     try {
-        for (step s : steps) s(ctx);
+        // A family with a mistake in its tables stops the run: the build must not go on with it.
+        for (step s : steps) {
+            s(ctx);
+            if (ctx.errors) return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tovu_datagen: %s\n", e.what());
         return 1;
