@@ -65,7 +65,8 @@ TEST_F(MainMenu, EditTacticsShowsCustomTeam313) {
     EXPECT_EQ(menu->team_to_show->number, 313);
     EXPECT_EQ(menu->team_to_show->ext, u"cus");
     EXPECT_EQ(menu->team_to_show->name, u"ORVALE ATHLETIC");
-    EXPECT_FALSE(menu->team_to_show->players.empty());
+    ASSERT_FALSE(menu->team_to_show->players.empty());
+    for (const auto& p : menu->team_to_show->players) EXPECT_TRUE(p->face && p->facesh);
 }
 
 TEST_F(MainMenu, ARunningLeagueIsContinuedAsItStands) {

@@ -23,6 +23,8 @@
 #include "core/t_game_mode.h"
 #include "core/t_menu_music.h"
 #include "core/t_settings.h"
+#include "model/data_hair_cuts.h"
+#include "model/png_test_util.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -228,6 +230,9 @@ protected:
         std::string team = get(fs::path(TOVU_TEST_FIXTURES) / "model" / "team_zrl.qzt");
         team.replace(team.find("#TEAM     042"), 13, "#TEAM     313");
         put("data/team_cus.qzt", team);
+        // One-pixel menu faces for every hair cut.
+        for (int32_t code : hair_cut)
+            put("images/player/menu/" + std::to_string(code) + ".png", png_test::rgba_png(1, 1, {0xFF808080u}));
         put("COPYING", get(fs::path(TOVU_BUILD_DIR) / "COPYING"));
         std::string tone = get(fs::path(TOVU_TEST_FIXTURES) / "audio" / "tone.ogg");
         put("music/first.ogg", tone);

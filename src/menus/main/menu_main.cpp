@@ -36,7 +36,7 @@ const t_callback_table& MenuMain::callbacks() {
 
 MenuMain::MenuMain() {
     type_id = &callbacks();
-    if (menu) menu->status = 0;  // menu exists from start-up on; a bare test game has none
+    menu->status = 0;
     if (backgrounds) img_background = backgrounds->get("menu_main.jpg");
 
     add_title(*this, u"TOVU VEVUDU");
@@ -101,6 +101,7 @@ int32_t MenuMain::bc_edit_tactics() {
     t->ext = u"cus";
     t->number = tactics_team_number;
     load_team(*t);
+    for (const auto& pl : t->players) pl->create_face();
     menu->team_to_show = t;
     game_action_queue->push(1, MODE_TACTICS);
     return 0;
