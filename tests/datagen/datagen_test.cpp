@@ -209,7 +209,7 @@ TEST(Datagen, GivesTheSameBytesOnEveryRun) {
 }
 
 // A mistake in the text tables stops the generator with a message naming it, so the build fails
-// instead of shipping a language file the game would show blanks from.
+// instead of shipping a file the game cannot use; a stale translation only warns.
 TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
     const fs::path tool = kBuild / "tools" / "tovu_datagen";
     if (!fs::exists(tool)) GTEST_SKIP() << "no generator at " << tool;
@@ -217,13 +217,14 @@ TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
         const char* file;
         const char* append;
         const char* message;
+        bool fails;
     };
     const bad_table cases[] = {
-        {"lang/espanol.txt", "msgid \"NO SUCH KEY\"\nmsgstr \"NINGUNA\"\n", "no screen uses: NO SUCH KEY"},
-        {"lang/espanol.txt", "msgid \"SAVE\"\nmsgstr \"GUARDAR \xE2\x82\xAC\"\n", "characters the fonts lack"},
-        {"keynames/espanol.txt", "37 | CURSOR A LA IZQUIERDA\n", "longer than 15"},
-        {"team_table.txt", "ENG | ENGLAND | INGLATERRA\n", "3 lower-case letters"},
-        {"flags.txt", "XYZ | h red ; wavy blue\n", "unknown layer wavy"},
+        {"lang/espanol.txt", "msgid \"NO SUCH KEY\"\nmsgstr \"NINGUNA\"\n", "no screen uses: NO SUCH KEY", false},
+        {"lang/espanol.txt", "msgid \"SAVE\"\nmsgstr \"GUARDAR \xE2\x82\xAC\"\n", "characters the fonts lack", true},
+        {"keynames/espanol.txt", "37 | CURSOR A LA IZQUIERDA\n", "longer than 15", true},
+        {"team_table.txt", "ENG | ENGLAND | INGLATERRA\n", "3 lower-case letters", true},
+        {"flags.txt", "XYZ | h red ; wavy blue\n", "unknown layer wavy", true},
     };
     for (const bad_table& c : cases) {
         SCOPED_TRACE(c.file);
@@ -233,7 +234,7 @@ TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
         fs::path log = out / "log.txt";
         std::string cmd = tool.string() + " " + (out / "data").string() + " " + tables.string() + " " +
                           kSources.string() + " 2> " + log.string();
-        EXPECT_NE(std::system(cmd.c_str()), 0);
+        EXPECT_EQ(std::system(cmd.c_str()) != 0, c.fails);
         EXPECT_NE(text_of(log).find(c.message), std::string::npos) << text_of(log);
         fs::remove_all(tables);
         fs::remove_all(out);

@@ -27,6 +27,8 @@ void context::error(const std::string& msg) {
     errors++;
 }
 
+void context::warn(const std::string& msg) { std::fprintf(stderr, "tovu_datagen: warning: %s\n", msg.c_str()); }
+
 void context::write_bytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
     fs::path p = path(rel);
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

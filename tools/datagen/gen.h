@@ -63,6 +63,7 @@ struct context {
 
     std::filesystem::path path(const std::string& rel) const;  // makes the parent folders
     void error(const std::string& msg);
+    void warn(const std::string& msg);  // printed; the data is still usable
     // Writers; every picture written is also kept for the contact sheet unless listed = false.
     void write_bytes(const std::string& rel, const std::vector<uint8_t>& bytes);
     void write_text(const std::string& rel, const std::string& text);

@@ -116,7 +116,8 @@ void gen_languages(context& ctx) {
             std::string key = between_quotes(lines[i]);
             std::string value = i + 1 < lines.size() ? trim(between_quotes(lines[i + 1])) : std::string();
             i++;
-            if (!known.count(key)) ctx.error(lang + ": translation of a key no screen uses: " + key);
+            // A stale translation harms nothing (the game never asks for it), so it only warns.
+            if (!known.count(key)) ctx.warn(lang + ": translation of a key no screen uses: " + key);
             if (!drawable_text(value)) ctx.error(lang + ": translation uses characters the fonts lack: " + value);
             if (key == "USER" && value.find('/') != std::string::npos) ctx.error(lang + ": USER must not hold '/'");
             tr[key] = value;
