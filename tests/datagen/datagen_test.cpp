@@ -329,13 +329,20 @@ TEST_F(generated_data, FontsFlagsCalendarAndPresetsLoadThroughTheGame) {
         codes.insert(flags_table[i]);
         std::string lower;
         for (char16_t c : flags_table[i]) lower.push_back(char(std::tolower(int(c))));
-        EXPECT_TRUE(fs::is_regular_file("images/flags/small/" + lower + ".png")) << lower;
+        image_ptr small = load_image("images/flags/small", lower + ".png", 0, 0);
+        EXPECT_EQ(small->width(), 24) << lower;
+        EXPECT_EQ(small->height(), 12) << lower;
     }
     EXPECT_EQ(codes.size(), 204u);  // unique
     for (const char* confed : {"uef", "cnc", "cnm", "caf", "afc", "ofc"})
-        EXPECT_TRUE(fs::is_regular_file(std::string("images/flags/small/") + confed + ".png")) << confed;
+        EXPECT_TRUE(load_image("images/flags/small", std::string(confed) + ".png", 0, 0)) << confed;
 
     load_calendars();
+    // The circle method's own order, as documented for the file.
+    const int head[] = {1, 0, 2, 1, 0, 2, 1, 0, 3, 0, 2, 1, 1, 3, 0, 2, 3, 2, 1, 0};
+    for (size_t i = 0; i < std::size(head); i++) EXPECT_EQ(calendar[i], head[i]) << "byte " << i;
+    const int block24[] = {0x17, 0x00, 0x16, 0x01, 0x02, 0x15, 0x14, 0x03};
+    for (size_t i = 0; i < std::size(block24); i++) EXPECT_EQ(calendar[size_t(calendar_start(24)) + i], block24[i]);
     for (int32_t n = 2; n <= 24; n++) {
         std::set<std::pair<int, int>> pairs;
         int per_day = n / 2;
