@@ -7,6 +7,7 @@
 #include "menus/main/menu_main.h"
 #include "menus/main/menu_match_options.h"
 #include "menus_test_util.h"
+#include "model/lib_data.h"
 
 using namespace menus_test;
 
@@ -110,8 +111,12 @@ TEST_F(Options, LanguageSwitchReloadsTheLanguageKeyNamesAndNameTables) {
     auto* s = front<MenuGameOptions>();
     EXPECT_EQ(s->w_language->text, u"ENGLISH");
     EXPECT_EQ(keycode[65 - 1].name, u"A");
+    load_team_table(0);
+    team_tab[1]->avail = 1;  // as start-up finds data/team_eng.qzt
     fire(s->w_language);
     EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(team_tab[1]->ext, u"esp");
+    EXPECT_EQ(team_tab[1]->avail, 0);  // no data/team_esp.qzt
     EXPECT_EQ(s->w_language->text, u"ESPAÑOL");
     EXPECT_EQ(keycode[65 - 1].name, u"ES A");
     EXPECT_EQ(s->w_mouse->text, u"ON");  // the other buttons keep their words until built again
@@ -128,6 +133,7 @@ TEST_F(Options, LanguageSwitchReloadsTheLanguageKeyNamesAndNameTables) {
     EXPECT_EQ(settings.language, 0);
     EXPECT_EQ(s->w_language->text, u"ENGLISH");
     EXPECT_EQ(keycode[65 - 1].name, u"A");
+    EXPECT_EQ(team_tab[1]->avail, 1);
 }
 
 TEST_F(Options, MatchOptionsStepWithinRangesAndExitWritesThem) {

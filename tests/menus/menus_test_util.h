@@ -89,10 +89,13 @@ inline std::string key_name_file(const std::u16string& prefix) {
     return utf16le(text);
 }
 
-// A team-table file with the eight section headers and no team files.
-inline std::string empty_team_table() {
+// A team-table file with the eight section headers and one team file key in the first section.
+inline std::string team_table(const std::u16string& key) {
     std::u16string text = u"\xFEFF";
-    for (int i = 0; i < 8; ++i) text += u">SECTION\r\n";
+    for (int i = 0; i < 8; ++i) {
+        text += u">SECTION\r\n";
+        if (i == 0) text += key + u" SOMEWHERE\r\n";
+    }
     return utf16le(text);
 }
 
@@ -214,6 +217,8 @@ protected:
         competition.reset();
         league.reset();
         cup.reset();
+        for (auto& t : team_tab) t.reset();
+        nations.fill(u"");
         plat::shutdown();
         fs::current_path(old_cwd);
         fs::remove_all(dir);
@@ -224,8 +229,10 @@ protected:
         put("language/espanol.po", language_file(true));
         put("keycodes/english.qzk", key_name_file(u""));
         put("keycodes/espanol.qzk", key_name_file(u"ES "));
-        put("data/tables/english.qzc", empty_team_table());
-        put("data/tables/espanol.qzc", empty_team_table());
+        // The two languages list different team files in slot 1; only the English one exists.
+        put("data/tables/english.qzc", team_table(u"ENG"));
+        put("data/tables/espanol.qzc", team_table(u"ESP"));
+        put("data/team_eng.qzt", "");
         // The custom teams' file holds team 313, whose players the tactics editor shows.
         std::string team = get(fs::path(TOVU_TEST_FIXTURES) / "model" / "team_zrl.qzt");
         team.replace(team.find("#TEAM     042"), 13, "#TEAM     313");

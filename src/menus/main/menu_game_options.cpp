@@ -11,6 +11,7 @@
 #include "core/t_settings.h"
 #include "menus/main/menu_look.h"
 #include "model/lib_data.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -107,6 +108,9 @@ int32_t MenuGameOptions::bc_language(int32_t step) {
     settings.language = rotate(settings.language, 0, n - 1, step);
     dictionary->fetch_language(settings.language);
     load_team_table(settings.language);
+    // A slot whose key differs in the new table must not keep the old key's availability.
+    for (int32_t i = 1; i < static_cast<int32_t>(team_tab.size()); ++i)
+        if (team_tab[i]) team_tab[i]->avail = plat::file_type(team_file_path(team_tab[i]->ext)) == plat::FILE_PLAIN;
     load_keycodes(settings.language);
     set_tactics_names();
     set_player_types();
