@@ -1,12 +1,13 @@
 // The formation board: names at their places, pieces with shirt numbers, and damaged values
 // that must not index outside the tables.
+#include "core/widgets/t_board.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/common.h"
 #include "core/lib_main.h"
-#include "core/widgets/t_board.h"
 #include "core_test_util.h"
 #include "model/t_player.h"
 #include "model/t_tactics.h"
@@ -28,7 +29,8 @@ protected:
         // Pieces: the four cells in four colours.
         std::vector<uint32_t> pieces(40 * 28);
         for (int y = 0; y < 28; ++y)
-            for (int x = 0; x < 40; ++x) pieces[y * 40 + x] = 0xFF000000u | (x < 20 ? 0x100000u : 0x200000u) | (y < 14 ? 0x10u : 0x20u);
+            for (int x = 0; x < 40; ++x)
+                pieces[y * 40 + x] = 0xFF000000u | (x < 20 ? 0x100000u : 0x200000u) | (y < 14 ? 0x10u : 0x20u);
         plat::save_png("images/pieces.png", pieces.data(), 40, 28);
         // Digits: digit d in colour d + 1 (blue), one cell of 8 x 10 each.
         std::vector<uint32_t> digits(80 * 10);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input.h"
+#include "core/t_menu_music.h"
 #include "core/t_settings.h"
 #include "demo_screen.h"
 #include "game_test_util.h"
@@ -273,4 +274,52 @@ TEST_F(screen_test, HeldBackspaceRemovesACharacterEveryFourFrames) {
     at(0, hl::EV_KEY_DOWN, 13);
     run(4);
     EXPECT_EQ(b.text, u"ABCDE");
+}
+
+namespace {
+// Menu music that records the volumes it is given.
+class volume_log : public t_menu_music {
+public:
+    void update() override {}
+    void set_volume(float v) override { volumes.push_back(v); }
+    std::vector<float> volumes;
+};
+}  // namespace
+
+TEST_F(screen_test, MusicVolumeRampsUpByTwoAndDownByFive) {
+    auto music = std::make_shared<volume_log>();
+    menu_music = music;
+    music_volume = 0;
+    music_mute = 0;
+    settings.music_vol = 50;
+    run(25);
+    EXPECT_FLOAT_EQ(music_volume, 50.0f);
+    EXPECT_FLOAT_EQ(music->volumes[23], 0.48f);
+    music_mute = 1;
+    run(10);
+    EXPECT_FLOAT_EQ(music_volume, 0.0f);
+    // A ramp toward 0 standing at 4 goes 1, -2, 0.
+    music_volume = 4;
+    music->volumes.clear();
+    run(3);
+    EXPECT_FLOAT_EQ(music->volumes[0], 0.01f);
+    EXPECT_FLOAT_EQ(music->volumes[1], -0.02f);
+    EXPECT_FLOAT_EQ(music->volumes[2], 0.0f);
+    menu_music = nullptr;
+}
+
+TEST_F(screen_test, AClickWhileThePointerMovesOutsideTheSelectionFiresNothing) {
+    settings.mouse_enabled = 1;
+    auto& s = screen();
+    at(0, hl::EV_MOUSE_MOVE, 10, 10);  // over no widget
+    run(2);
+    s.take();
+    at(0, hl::EV_MOUSE_MOVE, 20, 20);
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    at(3, hl::EV_KEY_UP, KEY_FIRE1);
+    run(5);
+    std::vector<std::string> what;
+    for (const auto& e : s.take()) what.push_back(e.what);
+    // The down event fell in the moving frame; only the release reaches the middle button.
+    EXPECT_EQ(what, (std::vector<std::string>{"2 fire1_up"}));
 }

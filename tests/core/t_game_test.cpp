@@ -167,3 +167,33 @@ TEST(GameModes, EveryNumberMakesAScreenAnd76None) {
     EXPECT_EQ(g.new_mode(76), nullptr);
     plat::shutdown();
 }
+
+TEST(StandInScreens, EscGoesBackToTheScreenBeforeOrReturnsFromACall) {
+    plat::init_headless();
+    plat::open_surface(1024, 768);
+    game = std::make_shared<t_game>(t_game::bare_t{});
+    game_action_queue = std::make_shared<t_game_action_queue>();
+    auto esc = [] {
+        plat::headless::schedule({plat::present_count(), plat::headless::EV_KEY_DOWN, KEY_ESC});
+        plat::headless::schedule({plat::present_count() + 1, plat::headless::EV_KEY_UP, KEY_ESC});
+        for (int i = 0; i < 3; ++i) game->run_frame();
+    };
+    auto front = [] { return dynamic_cast<t_placeholder_mode*>(game->fg_mode.get()); };
+    game_action_queue->push(1, 5);
+    game->run_frame();
+    game_action_queue->push(1, 12);
+    game->run_frame();
+    ASSERT_EQ(front()->mode, 12);
+    EXPECT_EQ(front()->back_to, 5);
+    game_action_queue->push(6, 60);
+    game->run_frame();
+    ASSERT_EQ(front()->mode, 60);
+    auto held = game->hold_mode;
+    esc();
+    EXPECT_EQ(game->fg_mode, held);  // returned, not rebuilt
+    esc();
+    EXPECT_EQ(front()->mode, 5);
+    game.reset();
+    game_action_queue.reset();
+    plat::shutdown();
+}
