@@ -1,5 +1,6 @@
 // The headless runner as people use it: the game's frames, a script, screenshots written as PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,13 +13,16 @@ namespace {
 
 const std::string runner = std::string(TOVU_BUILD_DIR) + "/tovu_runner";
 
+// A folder of this test process alone: other builds on the machine run the same tests.
+std::string temp_dir(const std::string& name) { return ::testing::TempDir() + name + "_" + std::to_string(::getpid()); }
+
 int run(const std::string& args) {
     const int status = std::system((runner + " " + args + " 2>/dev/null").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Runner, WritesScreenshotsOfTheGamesFrames) {
-    const std::string dir = ::testing::TempDir() + "tovu_runner_test";
+    const std::string dir = temp_dir("tovu_runner_test");
     std::filesystem::create_directories(dir);
     const std::string a = dir + "/a.png", b = dir + "/b.png";
     std::filesystem::remove(a);
@@ -40,7 +44,7 @@ TEST(Runner, WritesScreenshotsOfTheGamesFrames) {
 }
 
 TEST(Runner, LeftAltWithF1EndsTheGameWithQuit) {
-    const std::string dir = ::testing::TempDir() + "tovu_runner_quit";
+    const std::string dir = temp_dir("tovu_runner_quit");
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/s.txt", out = dir + "/out.txt";
     std::ofstream(script) << "5 key_down 164\n6 key_down 112\n";
@@ -55,7 +59,7 @@ TEST(Runner, LeftAltWithF1EndsTheGameWithQuit) {
 }
 
 TEST(Runner, ScriptedQuitEndsTheRunAndBadInputIsRefused) {
-    const std::string dir = ::testing::TempDir() + "tovu_runner_script";
+    const std::string dir = temp_dir("tovu_runner_script");
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/s.txt", shot = dir + "/late.png";
     std::ofstream(script) << "# press Enter, then close the window\n0 key_down 13\n1 key_up 13\n"
