@@ -168,10 +168,22 @@ TEST(GameModes, EveryNumberMakesAScreenAnd76None) {
     plat::shutdown();
 }
 
+namespace {
+// A game whose every mode is still a stand-in screen.
+class stand_in_game : public t_game {
+public:
+    stand_in_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode >= 1 && mode <= 75) return std::make_shared<t_placeholder_mode>(mode, "Stand-in");
+        return t_game::new_mode(mode);
+    }
+};
+}  // namespace
+
 TEST(StandInScreens, EscGoesBackToTheScreenBeforeOrReturnsFromACall) {
     plat::init_headless();
     plat::open_surface(1024, 768);
-    game = std::make_shared<t_game>(t_game::bare_t{});
+    game = std::make_shared<stand_in_game>();
     game_action_queue = std::make_shared<t_game_action_queue>();
     auto esc = [] {
         plat::headless::schedule({plat::present_count(), plat::headless::EV_KEY_DOWN, KEY_ESC});
