@@ -25,7 +25,9 @@ protected:
 
 TEST_F(edit_test, AClubTeamIsLoadedItsFileBackedUpAndThePlayerEditorOpened) {
     menu->modified = 1;
-    open(7);
+    open(1);
+    click(u"EDIT TEAMS");
+    ASSERT_EQ(mode(), 7);
     EXPECT_EQ(menu->status, 3);
     click(u"CLUB TEAMS");
     ASSERT_EQ(mode(), 8);
@@ -46,6 +48,7 @@ TEST_F(edit_test, AClubTeamIsLoadedItsFileBackedUpAndThePlayerEditorOpened) {
     EXPECT_EQ(team[0]->kit, 0);
     EXPECT_EQ(team[0]->size, 16);
     EXPECT_EQ(menu->modified, 0);
+    for (const auto& p : team[0]->players) EXPECT_TRUE(p->face);
     EXPECT_EQ(get("data/team_zam.qz0"), get("data/team_zam.qzt"));  // the fixture's lines end in CR LF
 }
 

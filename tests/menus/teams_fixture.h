@@ -22,6 +22,7 @@
 #include "model/t_team.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/image.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -148,6 +149,16 @@ protected:
         put("data/team_nat.qzt", section(1, "UEF", "ZAMORIA", 1, 16) + section(2, "UEF", "KESTRIA", 1, 16) +
                                      section(3, "UEF", "OLVENIA", 1, 16));
         put("data/team_cus.qzt", section(1, "CUS", "TEAM ONE", 1, 20) + section(2, "CUS", "TEAM TWO", 1, 16));
+        // The standard emblem of the fixture's kit style, in the template red of shirt 1, and the
+        // menu face of its hair cut.
+        picture("images/logos/std/col_sleeves.png", 24, 24, 0xFFE20020);
+        picture("images/player/menu/101.png", 16, 18, 0xFF808080);
+    }
+    // A picture of w x h pixels in one colour (0xAARRGGBB), its folders made.
+    static void picture(const std::string& path, int w, int h, uint32_t argb) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::vector<uint32_t> px(static_cast<size_t>(w * h), argb);
+        ASSERT_TRUE(plat::save_png(path, px.data(), w, h));
     }
     static void fill_team_table() {
         struct entry {

@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(friendly_test, ClubTeamsThroughConfederationCountryAndDivisionToTheLineUp) {
-    open(5);
+    open(1);
+    click(u"FRIENDLY");
+    ASSERT_EQ(mode(), 5);
     EXPECT_EQ(menu->status, 1);
     EXPECT_EQ(team_list_target, 2);
     click(u"CLUB TEAMS");
@@ -63,6 +65,12 @@ TEST_F(friendly_test, ClubTeamsThroughConfederationCountryAndDivisionToTheLineUp
 
     auto& s = screen<MenuSelectTeams>();
     EXPECT_EQ(s.w_play->active, 0);
+    // Each team shows its emblem: here the standard one in the home kit's shirt colour (kit colour 4).
+    auto vorna = team_button(u"VORNA CITY");
+    ASSERT_TRUE(vorna->team->clnf);
+    uint32_t px = plat::frame_pixel(vorna->x + vorna->h / 2, vorna->y + vorna->h / 2);
+    EXPECT_GT((px >> 16) & 255, 200u) << std::hex << px;
+    EXPECT_LT((px >> 8) & 255, 60u) << std::hex << px;
     click(team_button(u"VORNA CITY"));
     EXPECT_EQ(team_button(u"VORNA CITY")->control, 1);
     EXPECT_EQ(s.w_play->active, 0);

@@ -2,6 +2,7 @@
 #include "menus/teams/lib_team_browsing.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/common.h"
 #include "core/constants.h"
@@ -54,6 +55,59 @@ int32_t count_section_players(const std::u16string& ext, int32_t number) {
         return players;
     }
     return -1;
+}
+
+// What a team's emblem is made from.
+struct emblem_fields {
+    std::u16string country;
+    int32_t national = 0;
+    t_kit home;
+};
+
+// The country and home kit of every section of a team file (the first section of a number
+// counts), each value kept within its table; an empty map when the file cannot be read.
+std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
+    std::map<int32_t, emblem_fields> out;
+    plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
+    if (!b) return out;
+    const std::vector<uint8_t>& bytes = b->bytes();
+    size_t pos = 0;
+    auto line = [&]() {
+        std::string s;
+        while (pos < bytes.size()) {
+            uint8_t c = bytes[pos++];
+            if (c == '\n' || c == 0) break;
+            if (c != '\r') s.push_back(static_cast<char>(c));
+        }
+        return s;
+    };
+    auto cols = [](const std::string& l, size_t from, size_t len) {
+        return from - 1 < l.size() ? l.substr(from - 1, len) : std::string();
+    };
+    auto value = [&](const std::string& l, size_t from, size_t len, int32_t hi) {
+        int32_t v = plat::str_to_int(cols(l, from, len));
+        return (v < 0 || v > hi) ? 0 : v;
+    };
+    while (pos < bytes.size()) {
+        if (bytes[pos++] != '#') continue;
+        std::string head = line();
+        int32_t number = head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0;
+        std::vector<std::string> l(13);
+        for (size_t i = 1; i <= 12; ++i) l[i] = line();
+        if (out.count(number)) continue;
+        emblem_fields f;
+        std::string country = cols(l[1], 11, 3);
+        f.country = plat::latin1_to_u16(country);
+        for (const char* c : {"UEF", "CNC", "CNM", "CAF", "AFC", "OFC"})
+            if (country == c) f.national = 1;
+        f.home.style = value(l[12], 11, 14, 20);
+        f.home.shirt1 = value(l[12], 18, 2, 22);
+        f.home.shirt2 = value(l[12], 25, 2, 22);
+        f.home.shorts = value(l[12], 32, 2, 22);
+        f.home.socks = value(l[12], 39, 2, 22);
+        out[number] = f;
+    }
+    return out;
 }
 
 }  // namespace
@@ -214,6 +268,21 @@ std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen
         buttons.push_back(b);
     }
     return buttons;
+}
+
+void load_emblems(t_team_list& teams) {
+    std::map<std::u16string, std::map<int32_t, emblem_fields>> files;
+    for (auto& t : teams) {
+        if (!files.count(t->ext)) files[t->ext] = read_emblem_fields(t->ext);
+        const auto& sections = files[t->ext];
+        auto it = sections.find(t->number);
+        if (it == sections.end()) continue;
+        t->country = it->second.country;
+        t->national = it->second.national;
+        t->kits = {std::make_shared<t_kit>(it->second.home)};
+        t->kit_count = 1;
+        t->load_clnf(0);
+    }
 }
 
 int32_t team_list_back_mode() {

@@ -115,6 +115,11 @@ class t_team_button;
 std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen, const t_team_list& teams,
                                                              const std::string& callback);
 
+// Makes the emblem of every team of the list (club logo, national flag, or the standard emblem in
+// the home kit's colours), reading from each team's section only its country and home kit, so
+// that a team the game would refuse is still listed.
+void load_emblems(t_team_list& teams);
+
 // Where the team lists go back to: the national teams, the division screen or the country screen;
 // for custom teams the screen the activity began on.
 int32_t team_list_back_mode();

@@ -18,7 +18,9 @@ MenuSelectTeamToEdit::MenuSelectTeamToEdit() {
     add_subtitle(*this, team_list_subtitle());
 
     // The file is read anew, so a name saved by the editors shows.
-    w_teams = add_team_buttons(*this, division_teams(), "bc_edit_team");
+    t_team_list teams = division_teams();
+    load_emblems(teams);
+    w_teams = add_team_buttons(*this, teams, "bc_edit_team");
     std::shared_ptr<t_widget> first;
     for (auto& b : w_teams) {
         set_button_colors(*b, COLORS_LEAD_ON);
@@ -47,6 +49,7 @@ int32_t MenuSelectTeamToEdit::bc_edit_team(int32_t number) {
     // stops here and the last good backup stays.
     load_checked_team(*t);
     t->kit = 0;
+    for (const auto& p : t->players) p->create_face();
     backup_file(team_file_path(t->ext), team_backup_path(t->ext));
     team[0] = t;
     menu->modified = 0;

@@ -34,7 +34,9 @@ MenuSelectTeams::MenuSelectTeams() {
     add_subtitle(*this, team_list_subtitle());
 
     // Picks made on other screens (other divisions, files, or before the line-up) show here.
-    w_teams = add_team_buttons(*this, division_teams(), "bc_pick_team");
+    t_team_list teams = division_teams();
+    load_emblems(teams);
+    w_teams = add_team_buttons(*this, teams, "bc_pick_team");
     for (auto& b : w_teams) b->set_control(inlist_team(b->team->ext, b->team->number));
 
     w_selected = add_button(*this, 42, 643, 300, 34, COLORS_LEAD_ON, selected_teams_text());

@@ -23,6 +23,7 @@ MenuViewSelectedTeams::MenuViewSelectedTeams() {
     // The rows are the picks as they stand on entry; a team put back to not picked keeps its row
     // here, so that it can be picked again.
     t_team_list picked = team_list ? *team_list : t_team_list();
+    load_emblems(picked);
     w_teams = add_team_buttons(*this, picked, "bc_pick_team");
     for (size_t i = 0; i < w_teams.size(); ++i) {
         w_teams[i]->bindings.front()->method_arguments = {plat::latin1_to_u16(std::to_string(i))};
