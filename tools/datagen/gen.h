@@ -131,6 +131,7 @@ void gen_tactics(context& ctx);
 void gen_pictures(context& ctx);
 void gen_folders(context& ctx);
 void gen_contact_sheet(context& ctx);
+void gen_sounds(context& ctx);  // match sounds, commentary and menu music
 
 // Languages known to the generator (file base names, e.g. "english"), from tables/languages.txt.
 std::vector<std::string> language_names(const context& ctx);

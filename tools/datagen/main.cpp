@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     // Later data families add their generator here; the contact sheet stays last.
     using step = void (*)(gen::context&);
     const step steps[] = {
-        gen::gen_folders,     gen::gen_languages, gen::gen_keycodes,      gen::gen_team_tables,
-        gen::gen_flags,       gen::gen_calendar,  gen::gen_tactics,       gen::gen_fonts,
-        gen::gen_backgrounds, gen::gen_pictures,  gen::gen_contact_sheet,
+        gen::gen_folders,     gen::gen_languages, gen::gen_keycodes, gen::gen_team_tables,
+        gen::gen_flags,       gen::gen_calendar,  gen::gen_tactics,  gen::gen_fonts,
+        gen::gen_backgrounds, gen::gen_pictures,  gen::gen_sounds,   gen::gen_contact_sheet,
     };
     try {
         // A family with a mistake in its tables stops the run: the build must not go on with it.

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <numbers>
 
-namespace datagen {
+namespace gen {
 
 
 biquad biquad::lowpass(double rate, double freq, double q) {
@@ -170,4 +170,4 @@ bool read_wav(const std::string& path, samples& out, int& rate) {
     return false;
 }
 
-}  // namespace datagen
+}  // namespace gen

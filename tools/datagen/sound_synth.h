@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace datagen {
+namespace gen {
 
 using samples = std::vector<float>;  // mono, -1..1
 
@@ -55,4 +55,4 @@ bool write_ogg(const std::string& path, const samples& s, int rate, float qualit
 // Reads a 16-bit PCM WAV file (mono, or the first channel of stereo); rate set from the header.
 bool read_wav(const std::string& path, samples& out, int& rate);
 
-}  // namespace datagen
+}  // namespace gen

@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "gen.h"
 #include "sound_synth.h"
 
 extern char** environ;
 
-namespace datagen {
+namespace gen {
 
 namespace {
 
@@ -349,10 +350,11 @@ const std::vector<song> songs = {
     {"extra_time.ogg", 140, 20, 62, {0, 5, 0, 10}, {true, false, true, false}, true, 37},
 };
 
-bool save(const std::string& path, samples s, float peak, int rate = sfx_rate) {
+// Writes out_rel (relative to the output folder) as Ogg Vorbis, peak-normalised.
+bool save(context& ctx, const std::string& rel, samples s, float peak, int rate = sfx_rate) {
     normalise(s, peak);
-    if (!write_ogg(path, s, rate)) {
-        std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+    if (!write_ogg(ctx.path(rel).string(), s, rate)) {
+        ctx.error("cannot write " + rel);
         return false;
     }
     return true;
@@ -363,24 +365,19 @@ bool save(const std::string& path, samples s, float peak, int rate = sfx_rate) {
 // The crowd loop's length in samples; the tests check its seam.
 constexpr size_t crowd_loop_samples = sfx_rate * 8;
 
-bool generate_sounds(const std::string& out_dir) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(out_dir + "/sfx/commentary", ec);
-    fs::create_directories(out_dir + "/music", ec);
-    const std::string sfx = out_dir + "/sfx/";
-    bool ok = true;
+void gen_sounds(context& ctx) {
+    const std::string sfx = "sfx/";
 
     // The crowd bed loops for the whole match: its tail is faded over its head so the join is seamless.
     samples bed = crowd(crowd_loop_samples + secs(0.5), 4242);
-    ok &= save(sfx + "crowd.ogg", make_seamless(bed, crowd_loop_samples, secs(0.5)), 0.35f);
-    ok &= save(sfx + "intro.ogg", intro(77), 0.7f);
-    ok &= save(sfx + "bounce.ogg", thud(150, 85, 0.05, 0.25, 5), 0.55f);
-    ok &= save(sfx + "kick.ogg", thud(210, 70, 0.04, 0.7, 6), 0.8f);
-    ok &= save(sfx + "whistle.ogg", whistle(0.55, 8), 0.7f);
-    ok &= save(sfx + "missgoal.ogg", reaction(2.2, 320, 800, 0.35, 0.6, 9), 0.7f);
-    ok &= save(sfx + "homegoal.ogg", reaction(5.0, 700, 1700, 0.25, 2.2, 10), 0.85f);
-    ok &= save(sfx + "chant.ogg", chant(12), 0.6f);
+    save(ctx, sfx + "crowd.ogg", make_seamless(bed, crowd_loop_samples, secs(0.5)), 0.35f);
+    save(ctx, sfx + "intro.ogg", intro(77), 0.7f);
+    save(ctx, sfx + "bounce.ogg", thud(150, 85, 0.05, 0.25, 5), 0.55f);
+    save(ctx, sfx + "kick.ogg", thud(210, 70, 0.04, 0.7, 6), 0.8f);
+    save(ctx, sfx + "whistle.ogg", whistle(0.55, 8), 0.7f);
+    save(ctx, sfx + "missgoal.ogg", reaction(2.2, 320, 800, 0.35, 0.6, 9), 0.7f);
+    save(ctx, sfx + "homegoal.ogg", reaction(5.0, 700, 1700, 0.25, 2.2, 10), 0.85f);
+    save(ctx, sfx + "chant.ogg", chant(12), 0.6f);
     {
         // Three blasts for the end of the game over a crowd that rises with them.
         samples end = crowd(secs(3.0), 13);
@@ -388,24 +385,22 @@ bool generate_sounds(const std::string& out_dir) {
         mix_into(end, whistle(0.4, 14), secs(0.05), 1.0f);
         mix_into(end, whistle(0.4, 15), secs(0.6), 1.0f);
         mix_into(end, whistle(1.1, 16), secs(1.15), 1.0f);
-        ok &= save(sfx + "endgame.ogg", end, 0.75f);
+        save(ctx, sfx + "endgame.ogg", end, 0.75f);
     }
 
-    const std::string tmp_wav = out_dir + "/sfx/commentary/.speak.wav";
+    const std::string tmp_wav = ctx.path("sfx/commentary/.speak.wav").string();
     for (const line& l : commentary) {
         samples voice;
         int rate = 0;
         if (!speak(l, tmp_wav) || !read_wav(tmp_wav, voice, rate) || rate != sfx_rate || voice.empty()) {
-            std::fprintf(stderr, "Cannot speak commentary line %s with espeak-ng\n", l.file);
-            ok = false;
+            ctx.error(std::string("cannot speak commentary line ") + l.file + " with espeak-ng");
             continue;
         }
-        ok &= save(out_dir + "/sfx/commentary/" + l.file, dress_voice(voice), 0.95f);
+        save(ctx, std::string("sfx/commentary/") + l.file, dress_voice(voice), 0.8f);
     }
     std::remove(tmp_wav.c_str());
 
-    for (const song& s : songs) ok &= save(out_dir + "/music/" + s.file, render_song(s), 0.8f, music_rate);
-    return ok;
+    for (const song& s : songs) save(ctx, std::string("music/") + s.file, render_song(s), 0.8f, music_rate);
 }
 
-}  // namespace datagen
+}  // namespace gen
