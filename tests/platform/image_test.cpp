@@ -2,6 +2,7 @@
 // are encoded here with libpng and libjpeg, so every file's exact contents are known.
 #include "platform/image.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
@@ -228,7 +229,7 @@ TEST_F(ImageTest, DamagedOrUnknownDataGivesNull) {
 }
 
 TEST_F(ImageTest, LoadsFromFileStreamAndMemoryAlike) {
-    const std::string path = ::testing::TempDir() + "tovu_image_test.png";
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_tovu_image_test.png";
     const uint32_t argb[] = {0xFF112233, 0x80445566, 0x00000000, 0xFFFFFFFF};
     ASSERT_TRUE(plat::save_png(path, argb, 2, 2));
     auto from_file = plat::load_image(path, plat::IMG_PLAIN);
@@ -276,7 +277,7 @@ TEST_F(ImageTest, ImagesLoadWithoutSurfaceAndSurviveReopening) {
     plat::init_headless();
     ASSERT_FALSE(plat::surface_open());
     const uint32_t argb[] = {0xFFFF0000, 0xFF00FF00};
-    const std::string path = ::testing::TempDir() + "tovu_reopen_test.png";
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_tovu_reopen_test.png";
     ASSERT_TRUE(plat::save_png(path, argb, 2, 1));
     auto img = plat::load_image(path, plat::IMG_MASKED);
     ASSERT_TRUE(img);

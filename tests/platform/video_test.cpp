@@ -2,6 +2,7 @@
 // the line end-point rule, clipping, scaling, text and the surface's life.
 #include "platform/video.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -318,7 +319,7 @@ TEST_F(VideoTest, FrameBufferPersistsAndPresentsAreCounted) {
     EXPECT_EQ(plat::frame_pixel(-1, 0), 0u);
     EXPECT_EQ(plat::frame_pixel(64, 0), 0u);
 
-    const std::string path = ::testing::TempDir() + "tovu_frame_test.png";
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_tovu_frame_test.png";
     ASSERT_TRUE(plat::save_frame_png(path));
     auto back = plat::load_image(path, plat::IMG_PLAIN);
     ASSERT_TRUE(back);
