@@ -74,7 +74,7 @@ struct context {
 };
 
 // Encoders (deterministic: no time stamps, no text chunks).
-std::vector<uint8_t> encode_png_rgba(const canvas& c, int level = 9);  // zlib level 1..9
+std::vector<uint8_t> encode_png_rgba(const canvas& c, int level = 6);  // zlib level 1..9
 std::vector<uint8_t> encode_png_indexed(const indexed& img);
 std::vector<uint8_t> encode_jpeg(const canvas& c, int quality);
 

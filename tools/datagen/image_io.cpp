@@ -28,7 +28,7 @@ struct png_writer {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<uint8_t> out;
-    explicit png_writer(int level = 9) {
+    explicit png_writer(int level = 6) {
         png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         if (!png) throw std::runtime_error("png_create_write_struct");
         info = png_create_info_struct(png);
@@ -37,7 +37,7 @@ struct png_writer {
         png_set_compression_level(png, level);
         // Large pictures (the contact sheet) get one cheap filter; small ones the best of all.
         png_set_filter(png, 0,
-                       level >= 9 ? PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG | PNG_FILTER_PAETH
+                       level >= 6 ? PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG | PNG_FILTER_PAETH
                                   : PNG_FILTER_UP);
     }
     ~png_writer() { png_destroy_write_struct(&png, &info); }
@@ -145,7 +145,7 @@ canvas indexed::to_canvas() const {
 
 void context::write_png(const std::string& rel, const canvas& c, bool listed) {
     // Pictures of millions of pixels are only for review: quick compression is enough.
-    write_bytes(rel, encode_png_rgba(c, size_t(c.w) * size_t(c.h) > 2000000 ? 3 : 9));
+    write_bytes(rel, encode_png_rgba(c, size_t(c.w) * size_t(c.h) > 2000000 ? 1 : 6));
     if (listed) keep(rel, c);
 }
 
