@@ -195,8 +195,10 @@ TEST(Datagen, GivesTheSameBytesOnEveryRun) {
     const fs::path tool = kBuild / "tools" / "tovu_datagen";
     if (!fs::exists(tool)) GTEST_SKIP() << "no generator at " << tool;
     fs::path a = temp_dir("run_a"), b = temp_dir("run_b");
-    ASSERT_EQ(std::system((tool.string() + " " + a.string()).c_str()), 0);
-    ASSERT_EQ(std::system((tool.string() + " " + b.string()).c_str()), 0);
+    // Both runs at once, each in its own process.
+    const std::string both = "sh -c '" + tool.string() + " " + a.string() + " & p=$!; " + tool.string() + " " +
+                             b.string() + "; r=$?; wait $p && exit $r'";
+    ASSERT_EQ(std::system(both.c_str()), 0);
     auto ta = tree(a), tb = tree(b);
     ASSERT_GT(ta.size(), 100u);
     ASSERT_EQ(ta.size(), tb.size());
@@ -216,15 +218,18 @@ TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
     struct bad_table {
         const char* file;
         const char* append;
+        const char* family;
         const char* message;
         bool fails;
     };
     const bad_table cases[] = {
-        {"lang/espanol.txt", "msgid \"NO SUCH KEY\"\nmsgstr \"NINGUNA\"\n", "no screen uses: NO SUCH KEY", false},
-        {"lang/espanol.txt", "msgid \"SAVE\"\nmsgstr \"GUARDAR \xE2\x82\xAC\"\n", "characters the fonts lack", true},
-        {"keynames/espanol.txt", "37 | CURSOR A LA IZQUIERDA\n", "longer than 15", true},
-        {"team_table.txt", "ENG | ENGLAND | INGLATERRA\n", "3 lower-case letters", true},
-        {"flags.txt", "XYZ | h red ; wavy blue\n", "unknown layer wavy", true},
+        {"lang/espanol.txt", "msgid \"NO SUCH KEY\"\nmsgstr \"NINGUNA\"\n", "languages", "no screen uses: NO SUCH KEY",
+         false},
+        {"lang/espanol.txt", "msgid \"SAVE\"\nmsgstr \"GUARDAR \xE2\x82\xAC\"\n", "languages",
+         "characters the fonts lack", true},
+        {"keynames/espanol.txt", "37 | CURSOR A LA IZQUIERDA\n", "keycodes", "longer than 15", true},
+        {"team_table.txt", "ENG | ENGLAND | INGLATERRA\n", "team_tables", "3 lower-case letters", true},
+        {"flags.txt", "XYZ | h red ; wavy blue\n", "flags", "unknown layer wavy", true},
     };
     for (const bad_table& c : cases) {
         SCOPED_TRACE(c.file);
@@ -233,7 +238,7 @@ TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
         std::ofstream(tables / c.file, std::ios::app) << "\n" << c.append;
         fs::path log = out / "log.txt";
         std::string cmd = tool.string() + " " + (out / "data").string() + " " + tables.string() + " " +
-                          kSources.string() + " 2> " + log.string();
+                          kSources.string() + " " + c.family + " 2> " + log.string();
         EXPECT_EQ(std::system(cmd.c_str()) != 0, c.fails);
         EXPECT_NE(text_of(log).find(c.message), std::string::npos) << text_of(log);
         fs::remove_all(tables);

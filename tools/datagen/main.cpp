@@ -3,6 +3,7 @@
 // same, byte for byte, on every run.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "gen.h"
 
@@ -15,7 +16,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tovu_datagen OUTPUT_FOLDER [TABLES_FOLDER [SOURCES_FOLDER]]\n");
+        std::fprintf(stderr, "usage: tovu_datagen OUTPUT_FOLDER [TABLES_FOLDER [SOURCES_FOLDER [FAMILY,...]]]\n");
         return 1;
     }
     gen::context ctx;
@@ -25,16 +26,31 @@ int main(int argc, char** argv) {
     ctx.sources = argc > 3 ? argv[3] : TOVU_DATAGEN_SOURCES;
 
     // Later data families add their generator here; the contact sheet stays last.
-    using step = void (*)(gen::context&);
-    const step steps[] = {
-        gen::gen_folders,     gen::gen_languages, gen::gen_keycodes, gen::gen_team_tables,
-        gen::gen_flags,       gen::gen_calendar,  gen::gen_tactics,  gen::gen_fonts,
-        gen::gen_backgrounds, gen::gen_pictures,  gen::gen_sounds,   gen::gen_contact_sheet,
+    struct step {
+        const char* name;
+        void (*run)(gen::context&);
     };
+    const step steps[] = {
+        {"folders", gen::gen_folders},
+        {"languages", gen::gen_languages},
+        {"keycodes", gen::gen_keycodes},
+        {"team_tables", gen::gen_team_tables},
+        {"flags", gen::gen_flags},
+        {"calendar", gen::gen_calendar},
+        {"tactics", gen::gen_tactics},
+        {"fonts", gen::gen_fonts},
+        {"backgrounds", gen::gen_backgrounds},
+        {"pictures", gen::gen_pictures},
+        {"sounds", gen::gen_sounds},
+        {"contact_sheet", gen::gen_contact_sheet},
+    };
+    // An optional comma-separated list of families runs only those (for checking tables quickly).
+    const std::string only = argc > 4 ? "," + std::string(argv[4]) + "," : std::string();
     try {
         // A family with a mistake in its tables stops the run: the build must not go on with it.
-        for (step s : steps) {
-            s(ctx);
+        for (const step& s : steps) {
+            if (!only.empty() && only.find("," + std::string(s.name) + ",") == std::string::npos) continue;
+            s.run(ctx);
             if (ctx.errors) return 1;
         }
     } catch (const std::exception& e) {
