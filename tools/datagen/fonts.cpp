@@ -40,7 +40,7 @@ struct built_font {
     int advance[1024] = {};
 };
 
-built_font build_font(const font_spec& f) {
+built_font build_font(context& ctx, const font_spec& f) {
     built_font out;
     out.sheet.w = 64 * f.cell_w;
     out.sheet.h = 16 * f.cell_h;
@@ -49,6 +49,7 @@ built_font build_font(const font_spec& f) {
     out.sheet.alpha = {0, 255, 255};
 
     font_renderer fr("DejaVuSansCondensed-Bold.ttf", f.pixel_size);
+    if (!fr.ok()) ctx.error("cannot open " + font_path("DejaVuSansCondensed-Bold.ttf") + " (fonts-dejavu-core)");
     // Baseline chosen so capitals with accents still fit above and descenders below.
     const int baseline = f.charset == 10 ? 12 : 17;
     for (uint32_t c = 0; c < 1024; c++) {
@@ -141,7 +142,7 @@ canvas make_arrow() {
 
 void gen_fonts(context& ctx) {
     for (const font_spec& f : kFonts) {
-        built_font bf = build_font(f);
+        built_font bf = build_font(ctx, f);
         std::string n = std::to_string(f.charset);
         ctx.write_png("images/ucode_" + n + ".png", bf.sheet);
         ctx.write_text("images/ucode_" + n + ".txt", width_table(bf));

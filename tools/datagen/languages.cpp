@@ -107,7 +107,11 @@ void gen_languages(context& ctx) {
     for (auto& k : keys)
         if (k.find('"') != std::string::npos || !drawable_text(k)) ctx.error("key cannot be stored: " + k);
 
-    for (const std::string& lang : language_names(ctx)) {
+    std::vector<std::string> langs = language_names(ctx);
+    // The game lists language/*.po sorted and starts with the first: that must be the default.
+    if (langs.empty() || *std::min_element(langs.begin(), langs.end()) != langs[0])
+        ctx.error("languages.txt: the first language must also come first in sorted order");
+    for (const std::string& lang : langs) {
         // Translation table: msgid/msgstr line pairs, as in the language files themselves.
         std::map<std::string, std::string> tr;
         std::vector<std::string> lines = read_lines(ctx.tables / "lang" / (lang + ".txt"));
