@@ -11,6 +11,7 @@
 
 namespace gen {
 
+
 biquad biquad::lowpass(double rate, double freq, double q) {
     double w = 2 * std::numbers::pi * freq / rate, c = std::cos(w), al = std::sin(w) / (2 * q);
     return biquad((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + al, -2 * c, 1 - al);

@@ -216,9 +216,9 @@ const line commentary[] = {
 // Speaks a line with espeak-ng into a WAV file. The text is ours, passed as one argument with
 // no shell in between.
 bool speak(const line& l, const std::string& wav) {
-    std::vector<std::string> args = {
-        "espeak-ng", "-v", "en-gb", "-s",  l.excited ? "178" : "160", "-p", l.excited ? "62" : "48", "-a",
-        "170",       "-w", wav,     l.text};
+    std::vector<std::string> args = {"espeak-ng", "-v", "en-gb",          "-s", l.excited ? "178" : "160",
+                                     "-p",        l.excited ? "62" : "48", "-a", "170",
+                                     "-w",        wav,                     l.text};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -250,9 +250,9 @@ struct song {
     const char* file;
     double bpm;
     int bars;
-    int root;                 // midi note of the key
-    std::vector<int> chords;  // chord roots in semitones from the key, one a bar, repeating
-    std::vector<bool> minor;  // minor triad for each chord
+    int root;                  // midi note of the key
+    std::vector<int> chords;   // chord roots in semitones from the key, one a bar, repeating
+    std::vector<bool> minor;   // minor triad for each chord
     bool hats;
     uint32_t seed;
 };
@@ -332,17 +332,13 @@ samples render_song(const song& s) {
             kick = std::sin(two_pi * kick_ph) * env_ar(kt, 0.001, 0.12) * 0.5;
         }
         float nv = nz.next();
-        if (beat_no == 1 || beat_no == 3)
-            snare = snare_bp.run(nv) * env_ar(in_beat, 0.001, 0.08) * 0.9;
-        else
-            snare_bp.run(nv);
-        if (s.hats)
-            hat = hat_hp.run(nv) * env_ar(std::fmod(t, eighth), 0.001, 0.03) * 0.3;
-        else
-            hat_hp.run(nv);
+        if (beat_no == 1 || beat_no == 3) snare = snare_bp.run(nv) * env_ar(in_beat, 0.001, 0.08) * 0.9;
+        else snare_bp.run(nv);
+        if (s.hats) hat = hat_hp.run(nv) * env_ar(std::fmod(t, eighth), 0.001, 0.03) * 0.3;
+        else hat_hp.run(nv);
 
-        double mix = pad_lp.run(static_cast<float>(pad)) + bass_lp.run(static_cast<float>(bass)) + arp + tune + kick +
-                     snare + hat;
+        double mix = pad_lp.run(static_cast<float>(pad)) + bass_lp.run(static_cast<float>(bass)) + arp + tune +
+                     kick + snare + hat;
         out[i] = static_cast<float>(mix * fade_in * fade_out);
     }
     return out;
