@@ -24,7 +24,8 @@ TEST(RunnerRoad, NoticeMainMenuGameOptionsAndQuitToOs) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const char* f : {"data", "images", "language", "keycodes", "tactics", "music", "sfx", "COPYING"})
-        fs::copy(fs::path(TOVU_BUILD_DIR) / f, dir / f, fs::copy_options::recursive);
+        if (fs::exists(fs::path(TOVU_BUILD_DIR) / f))
+            fs::copy(fs::path(TOVU_BUILD_DIR) / f, dir / f, fs::copy_options::recursive);
 
     // Frame numbers are frames shown: the notice has faded in by 40; the main menu has faded in
     // by about 105; GAME OPTIONS is the fifth button; MOUSE the fifth row; QUIT TO OS under the rows.
