@@ -230,3 +230,38 @@ TEST_F(friendly_test, SubstitutesAndBenchSizeStepAndWriteTheSettingsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A custom file of 40 teams: the list shows 36 a page.
+class long_list_test : public friendly_test {
+protected:
+    void write_files() override {
+        browse_test::write_files();
+        std::string cus;
+        for (int i = 1; i <= 40; ++i) {
+            std::string n = std::to_string(100 + i);
+            cus += teams_test::section(i, "CUS", "CLUB " + n, 1, 16);
+        }
+        put("data/team_cus.qzt", cus);
+    }
+};
+
+TEST_F(long_list_test, PagesShowTheRestAndKeepThePicks) {
+    open(5);
+    click(u"CUSTOM TEAMS");
+    ASSERT_EQ(mode(), 12);
+    ASSERT_EQ(screen<MenuSelectTeams>().w_teams.size(), 36u);
+    EXPECT_EQ(button(u"<<")->active, 0);
+    click(team_button(u"CLUB 101"));
+    click(u">>");
+    ASSERT_EQ(mode(), 12);
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"CLUB 137", u"CLUB 138", u"CLUB 139", u"CLUB 140"}));
+    EXPECT_EQ(button(u">>")->active, 0);
+    click(team_button(u"CLUB 140"));
+    EXPECT_EQ(screen<MenuSelectTeams>().w_play->active, 1);
+    click(u"<<");
+    EXPECT_EQ(team_button(u"CLUB 101")->control, 1);
+}
+
+}  // namespace

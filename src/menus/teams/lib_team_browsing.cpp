@@ -22,6 +22,8 @@
 #include "platform/text.h"
 
 std::vector<int32_t> browse_divisions;
+int32_t team_page = 0;
+int32_t picked_page = 0;
 
 namespace {
 
@@ -112,27 +114,15 @@ std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
 
 }  // namespace
 
-std::shared_ptr<t_button> add_button(t_game_mode& screen, int32_t x, int32_t y, int32_t w, int32_t h,
-                                     const t_button_colors& colors, const std::u16string& text) {
-    auto b = screen.add(std::make_shared<t_button>());
-    b->set_geometry(x, y, w, h);
-    set_button_colors(*b, colors);
-    b->set_text(text, 0, 14);
-    return b;
-}
-
-void set_button_colors(t_button& b, const t_button_colors& colors) {
-    b.set_colors(colors.body, colors.light_border, colors.dark_border);
-}
-
 t_rect file_button_rect(int32_t i, int32_t n) {
     int32_t cols = std::clamp((n + 8) / 9, 1, 3);
-    int32_t rows = (n + cols - 1) / cols;
-    int32_t step = rows <= 9 ? 52 : 468 / rows;
+    int32_t rows = std::max((n + cols - 1) / cols, 1);
+    int32_t step = rows <= 9 ? 52 : 480 / rows;  // rows between y 180 and 660
     int32_t col = i / rows, row = i % rows;
-    if (cols == 1) return {342, 150 + step * row, 340, step - 12};
-    if (cols == 2) return {162 + 360 * col, 150 + step * row, 340, step - 12};
-    return {32 + 330 * col, 150 + step * row, 300, step - 12};
+    int32_t y = 180 + step * row;
+    if (cols == 1) return {342, y, 340, step - 12};
+    if (cols == 2) return {162 + 360 * col, y, 340, step - 12};
+    return {32 + 330 * col, y, 300, step - 12};
 }
 
 t_rect team_button_rect(int32_t i, int32_t n) {
@@ -182,9 +172,10 @@ std::u16string browsing_title() {
     }
 }
 
-std::shared_ptr<t_button> add_title(t_game_mode& screen) {
-    auto b = add_button(screen, 252, 40, 520, 40, COLORS_TITLE, browsing_title());
-    b->active = 0;
+std::shared_ptr<t_button> add_browsing_title(t_game_mode& screen) {
+    auto b = add_title(screen, browsing_title());
+    // A competition keeps the colours of the screens that designed it.
+    if (menu->status == 2) paint(*b, COLORS_COMPETITION_TITLE);
     return b;
 }
 
@@ -224,6 +215,7 @@ void choose_team_file(const std::u16string& ext) {
             browse_divisions.push_back(d);
     if (menu->no_league != 0) browse_divisions.push_back(0);
     menu->division = browse_divisions.empty() ? 1 : browse_divisions.front();
+    team_page = 0;
 }
 
 int32_t team_list_mode() { return menu->status == 3 ? MODE_SELECT_TEAM_TO_EDIT : MODE_SELECT_TEAMS; }
@@ -268,6 +260,25 @@ std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen
         buttons.push_back(b);
     }
     return buttons;
+}
+
+t_team_list page_of(const t_team_list& teams, int32_t& page) {
+    const auto n = static_cast<int32_t>(teams.size());
+    int32_t pages = std::max((n + TEAMS_PER_PAGE - 1) / TEAMS_PER_PAGE, 1);
+    page = std::clamp(page, 0, pages - 1);
+    auto from = teams.begin() + page * TEAMS_PER_PAGE;
+    return t_team_list(from, from + std::min(TEAMS_PER_PAGE, n - page * TEAMS_PER_PAGE));
+}
+
+void add_page_buttons(t_game_mode& screen, int32_t count, int32_t page) {
+    if (count <= TEAMS_PER_PAGE) return;
+    bool last = (page + 1) * TEAMS_PER_PAGE >= count;
+    auto back = add_button(screen, 22, 636, 120, 34, page > 0 ? COLORS_PAGE : COLORS_GREY, u"<<");
+    back->active = page > 0 ? 1 : 0;
+    back->bind("fire1_down", "bc_page", {u"-1"});
+    auto on = add_button(screen, 882, 636, 120, 34, last ? COLORS_GREY : COLORS_PAGE, u">>");
+    on->active = last ? 0 : 1;
+    on->bind("fire1_down", "bc_page", {u"+1"});
 }
 
 void load_emblems(t_team_list& teams) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/main/menu_look.h"
 #include "model/lib_team_list.h"
 #include "platform/image.h"
 
@@ -15,17 +16,14 @@ class t_game_mode;
 class t_button;
 class t_team;
 
-// Body, light border and dark border of a button (packed 0xRRGGBB).
-struct t_button_colors {
-    int32_t body, light_border, dark_border;
-};
-
-inline constexpr t_button_colors COLORS_TITLE{0x415600, 0x5E7D00, 0x243000};
-inline constexpr t_button_colors COLORS_SUBTITLE{0x800000, 0xB40000, 0x400000};
-inline constexpr t_button_colors COLORS_LEAD_ON{0x568200, 0x77B400, 0x243E00};
-inline constexpr t_button_colors COLORS_VALUE{0x1F1F95, 0x3030D4, 0x151563};
-inline constexpr t_button_colors COLORS_GREY{0x666666, 0x8F8D8D, 0x404040};
-inline constexpr t_button_colors COLORS_EXIT{0xC84200, 0xFF6519, 0x803300};
+// The colour sets of the main menu's look, and the ones only these screens use.
+inline constexpr t_button_colors COLORS_TITLE = menu_look::title;
+inline constexpr t_button_colors COLORS_COMPETITION_TITLE{0x415600, 0x5E7D00, 0x243000};  // as the DIY screens'
+inline constexpr t_button_colors COLORS_SUBTITLE = menu_look::caption;
+inline constexpr t_button_colors COLORS_LEAD_ON = menu_look::play;
+inline constexpr t_button_colors COLORS_PAGE = menu_look::edit;
+inline constexpr t_button_colors COLORS_GREY = menu_look::grey;
+inline constexpr t_button_colors COLORS_EXIT = menu_look::exit;
 inline constexpr t_button_colors COLORS_PLAY{0xDC0000, 0xFF4141, 0x8C0000};
 // Team buttons by control: not picked, computer, player, coach.
 inline constexpr t_button_colors COLORS_CONTROL[4]{{0x3A4656, 0x5C6E86, 0x1C232C},
@@ -59,11 +57,6 @@ inline constexpr int32_t MODE_PLAY_CUP = 29;
 // offers them (1, 2, ... then 0, no league); set when a country or a national file is chosen.
 extern std::vector<int32_t> browse_divisions;
 
-// A button added to the screen: geometry, colours and a caption centred in font 14.
-std::shared_ptr<t_button> add_button(t_game_mode& screen, int32_t x, int32_t y, int32_t w, int32_t h,
-                                     const t_button_colors& colors, const std::u16string& text);
-void set_button_colors(t_button& b, const t_button_colors& colors);
-
 // A place on the 1024x768 menu screen.
 struct t_rect {
     int32_t x, y, w, h;
@@ -84,7 +77,7 @@ plat::image_ptr browsing_background();
 // The title of the activity under way: FRIENDLY, the competition's name or EDIT TEAMS.
 std::u16string browsing_title();
 // The title button (inactive) every browsing screen starts with.
-std::shared_ptr<t_button> add_title(t_game_mode& screen);
+std::shared_ptr<t_button> add_browsing_title(t_game_mode& screen);
 // The caption under the title that says what the screen offers (inactive).
 std::shared_ptr<t_button> add_subtitle(t_game_mode& screen, const std::u16string& text);
 
@@ -114,6 +107,18 @@ std::u16string team_list_subtitle();
 class t_team_button;
 std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen, const t_team_list& teams,
                                                              const std::string& callback);
+
+// A team list shows at most this many teams at once, in pages.
+inline constexpr int32_t TEAMS_PER_PAGE = 36;
+// The page shown of the team lists of a file and division (reset when another is chosen), and
+// of the picked teams.
+extern int32_t team_page;
+extern int32_t picked_page;
+// The teams of page `page` of the list; page is first held within the pages the list has.
+t_team_list page_of(const t_team_list& teams, int32_t& page);
+// "<<" and ">>" under a list of count teams with more than one page, calling bc_page with "-1"
+// and "+1"; grey and inactive at the first and last page.
+void add_page_buttons(t_game_mode& screen, int32_t count, int32_t page);
 
 // Makes the emblem of every team of the list (club logo, national flag, or the standard emblem in
 // the home kit's colours), reading from each team's section only its country and home kit, so

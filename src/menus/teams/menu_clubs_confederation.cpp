@@ -14,7 +14,7 @@
 MenuClubsConfederation::MenuClubsConfederation() {
     type_id = &callbacks();
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     add_subtitle(*this, gettext(u"CONFEDERATION"));
 
     const std::array<std::u16string, 6> names{gettext(u"EUROPE"), gettext(u"NORTH AMERICA"), gettext(u"SOUTH AMERICA"),

@@ -14,7 +14,7 @@
 MenuClubsCountry::MenuClubsCountry() {
     type_id = &callbacks();
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     add_subtitle(*this, gettext(u"COUNTRY"));
 
     std::vector<int32_t> slots = available_files(menu->confederation);

@@ -14,7 +14,7 @@
 MenuClubsDivision::MenuClubsDivision() {
     type_id = &callbacks();
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     add_subtitle(*this, chosen_file_name());
 
     std::shared_ptr<t_widget> first;
@@ -41,6 +41,7 @@ const t_callback_table& MenuClubsDivision::callbacks() {
 }
 
 int32_t MenuClubsDivision::bc_division(int32_t d) {
+    if (menu->division != d) team_page = 0;
     menu->division = d;
     game_action_queue->push(ACTION_SET_MODE, team_list_mode());
     return 0;

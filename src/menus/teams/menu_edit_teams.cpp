@@ -15,7 +15,7 @@ MenuEditTeams::MenuEditTeams() {
     type_id = &callbacks();
     menu->status = 3;
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     auto clubs = add_button(*this, 342, 300, 340, 40, COLORS_LEAD_ON, gettext(u"CLUB TEAMS"));
     clubs->bind("fire1_down", "bc_set_menu", {plat::latin1_to_u16(std::to_string(MODE_CLUBS_CONFEDERATION))});
     add_button(*this, 342, 380, 340, 40, COLORS_LEAD_ON, gettext(u"NATIONAL TEAMS"))

@@ -14,37 +14,24 @@
 #include "model/lib_team_list.h"
 #include "platform/text.h"
 
-namespace {
-// Fire 1 steps forward and fire 2 back, both repeating while held.
-void bind_stepping(t_button& b, const std::string& callback) {
-    b.bind("fire1_down", callback, {u"+1"});
-    b.bind("fire1_hold", callback, {u"+1"});
-    b.bind("fire2_down", callback, {u"-1"});
-    b.bind("fire2_hold", callback, {u"-1"});
-}
-}  // namespace
-
 MenuFriendly::MenuFriendly() {
     type_id = &callbacks();
     menu->status = 1;
     team_list_target = 2;
     img_background = browsing_background();
 
-    add_title(*this);
-    add_button(*this, 142, 200, 440, 34, COLORS_SUBTITLE, gettext(u"SUBSTITUTES"))->active = 0;
-    w_substitutes = add_button(*this, 602, 200, 240, 34, COLORS_VALUE, u"");
-    bind_stepping(*w_substitutes, "bc_substitutes");
-    add_button(*this, 142, 245, 440, 34, COLORS_SUBTITLE, gettext(u"BENCH SIZE"))->active = 0;
-    w_bench_size = add_button(*this, 602, 245, 240, 34, COLORS_VALUE, u"");
-    bind_stepping(*w_bench_size, "bc_bench_size");
+    add_browsing_title(*this);
+    // The option rows of the match options, stepping and repeating while held.
+    w_substitutes = add_option_row(*this, 1, gettext(u"SUBSTITUTES"), u"", "bc_substitutes", true);
+    w_bench_size = add_option_row(*this, 2, gettext(u"BENCH SIZE"), u"", "bc_bench_size", true);
     update_substitutes_button();
     update_bench_size_button();
 
-    auto clubs = add_button(*this, 342, 370, 340, 40, COLORS_LEAD_ON, gettext(u"CLUB TEAMS"));
+    auto clubs = add_button(*this, 342, 380, 340, 40, COLORS_LEAD_ON, gettext(u"CLUB TEAMS"));
     clubs->bind("fire1_down", "bc_club_teams");
-    add_button(*this, 342, 430, 340, 40, COLORS_LEAD_ON, gettext(u"NATIONAL TEAMS"))
+    add_button(*this, 342, 440, 340, 40, COLORS_LEAD_ON, gettext(u"NATIONAL TEAMS"))
         ->bind("fire1_down", "bc_national_teams");
-    add_button(*this, 342, 490, 340, 40, COLORS_LEAD_ON, gettext(u"CUSTOM TEAMS"))
+    add_button(*this, 342, 500, 340, 40, COLORS_LEAD_ON, gettext(u"CUSTOM TEAMS"))
         ->bind("fire1_down", "bc_custom_teams");
     add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_set_menu", {u"1"});
     selected_widget = clubs;

@@ -14,16 +14,18 @@
 MenuSelectTeamToEdit::MenuSelectTeamToEdit() {
     type_id = &callbacks();
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     add_subtitle(*this, team_list_subtitle());
 
     // The file is read anew, so a name saved by the editors shows.
-    t_team_list teams = division_teams();
+    t_team_list all = division_teams();
+    t_team_list teams = page_of(all, team_page);
     load_emblems(teams);
     w_teams = add_team_buttons(*this, teams, "bc_edit_team");
+    add_page_buttons(*this, static_cast<int32_t>(all.size()), team_page);
     std::shared_ptr<t_widget> first;
     for (auto& b : w_teams) {
-        set_button_colors(*b, COLORS_LEAD_ON);
+        paint(*b, COLORS_LEAD_ON);
         // Coming back from the editors, the team just edited is selected again.
         if (!first || (team[0] && team[0]->ext == b->team->ext && team[0]->number == b->team->number)) first = b;
     }
@@ -37,6 +39,7 @@ const t_callback_table& MenuSelectTeamToEdit::callbacks() {
                                         {
                                             bc("bc_edit_team", &MenuSelectTeamToEdit::bc_edit_team),
                                             bc("bc_exit", &MenuSelectTeamToEdit::bc_exit),
+                                            bc("bc_page", &MenuSelectTeamToEdit::bc_page),
                                         }};
     return table;
 }
@@ -54,6 +57,12 @@ int32_t MenuSelectTeamToEdit::bc_edit_team(int32_t number) {
     team[0] = t;
     menu->modified = 0;
     game_action_queue->push(ACTION_SET_MODE, MODE_EDIT_PLAYERS);
+    return 0;
+}
+
+int32_t MenuSelectTeamToEdit::bc_page(int32_t step) {
+    team_page += step;
+    game_action_queue->push(ACTION_SET_MODE, MODE_SELECT_TEAM_TO_EDIT);
     return 0;
 }
 

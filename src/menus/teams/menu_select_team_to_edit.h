@@ -17,6 +17,8 @@ public:
     // Loads the team of that number into team[0], writes the backup of its team file and opens
     // the player editor.
     int32_t bc_edit_team(int32_t number);
+    // Shows the previous or next page of a long list.
+    int32_t bc_page(int32_t step);
     // Back the way the list was reached.
     int32_t bc_exit();
 

@@ -22,7 +22,7 @@ std::u16string selected_teams_text() {
 
 void update_play(t_button& play) {
     bool ready = team_list && static_cast<int32_t>(team_list->size()) == team_list_target;
-    set_button_colors(play, ready ? COLORS_PLAY : COLORS_GREY);
+    paint(play, ready ? COLORS_PLAY : COLORS_GREY);
     play.active = ready ? 1 : 0;
 }
 
@@ -30,18 +30,20 @@ MenuSelectTeams::MenuSelectTeams() {
     type_id = &callbacks();
     music_mute = 0;
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
     add_subtitle(*this, team_list_subtitle());
 
     // Picks made on other screens (other divisions, files, or before the line-up) show here.
-    t_team_list teams = division_teams();
+    t_team_list all = division_teams();
+    t_team_list teams = page_of(all, team_page);
     load_emblems(teams);
     w_teams = add_team_buttons(*this, teams, "bc_pick_team");
+    add_page_buttons(*this, static_cast<int32_t>(all.size()), team_page);
     for (auto& b : w_teams) b->set_control(inlist_team(b->team->ext, b->team->number));
 
-    w_selected = add_button(*this, 42, 643, 300, 34, COLORS_LEAD_ON, selected_teams_text());
+    w_selected = add_button(*this, 62, 700, 300, 34, COLORS_LEAD_ON, selected_teams_text());
     w_selected->bind("fire1_down", "bc_set_menu", {plat::latin1_to_u16(std::to_string(MODE_VIEW_SELECTED_TEAMS))});
-    w_play = add_button(*this, 382, 640, 260, 40, COLORS_PLAY, gettext(u"PLAY"));
+    w_play = add_button(*this, 662, 700, 300, 34, COLORS_PLAY, gettext(u"PLAY"));
     w_play->bind("fire1_down", "bc_play");
     auto exit = add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"));
     exit->bind("fire1_down", "bc_exit");
@@ -60,6 +62,7 @@ const t_callback_table& MenuSelectTeams::callbacks() {
                                             bc("bc_pick_team", &MenuSelectTeams::bc_pick_team),
                                             bc("bc_play", &MenuSelectTeams::bc_play),
                                             bc("bc_exit", &MenuSelectTeams::bc_exit),
+                                            bc("bc_page", &MenuSelectTeams::bc_page),
                                         }};
     return table;
 }
@@ -71,6 +74,12 @@ int32_t MenuSelectTeams::bc_pick_team(int32_t number) {
         b->set_control(inlist_team(b->team->ext, number));
     }
     update_play_button();
+    return 0;
+}
+
+int32_t MenuSelectTeams::bc_page(int32_t step) {
+    team_page += step;
+    game_action_queue->push(ACTION_SET_MODE, MODE_SELECT_TEAMS);
     return 0;
 }
 

@@ -17,6 +17,8 @@ public:
 
     // Picks the team of that number, or steps its control: computer, player, coach, not picked.
     int32_t bc_pick_team(int32_t number);
+    // Shows the previous or next page of a long list.
+    int32_t bc_page(int32_t step);
     // Loads the picked teams and starts the friendly or the competition.
     int32_t bc_play();
     // Back the way the list was reached; for custom teams in a competition the competition is dropped.

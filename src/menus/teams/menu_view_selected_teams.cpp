@@ -18,19 +18,21 @@
 MenuViewSelectedTeams::MenuViewSelectedTeams() {
     type_id = &callbacks();
     img_background = browsing_background();
-    add_title(*this);
+    add_browsing_title(*this);
 
     // The rows are the picks as they stand on entry; a team put back to not picked keeps its row
     // here, so that it can be picked again.
-    t_team_list picked = team_list ? *team_list : t_team_list();
+    t_team_list all = team_list ? *team_list : t_team_list();
+    t_team_list picked = page_of(all, picked_page);
     load_emblems(picked);
     w_teams = add_team_buttons(*this, picked, "bc_pick_team");
     for (size_t i = 0; i < w_teams.size(); ++i) {
         w_teams[i]->bindings.front()->method_arguments = {plat::latin1_to_u16(std::to_string(i))};
         w_teams[i]->set_control(picked[i]->control);
     }
+    add_page_buttons(*this, static_cast<int32_t>(all.size()), picked_page);
     w_count = add_subtitle(*this, u"");
-    w_play = add_button(*this, 382, 640, 260, 40, COLORS_PLAY, gettext(u"PLAY"));
+    w_play = add_button(*this, 662, 700, 300, 34, COLORS_PLAY, gettext(u"PLAY"));
     w_play->bind("fire1_down", "bc_play");
     auto exit = add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"));
     exit->bind("fire1_down", "bc_set_menu", {plat::latin1_to_u16(std::to_string(MODE_SELECT_TEAMS))});
@@ -43,6 +45,7 @@ const t_callback_table& MenuViewSelectedTeams::callbacks() {
                                         {
                                             bc("bc_pick_team", &MenuViewSelectedTeams::bc_pick_team),
                                             bc("bc_play", &MenuViewSelectedTeams::bc_play),
+                                            bc("bc_page", &MenuViewSelectedTeams::bc_page),
                                         }};
     return table;
 }
@@ -53,6 +56,12 @@ int32_t MenuViewSelectedTeams::bc_pick_team(int32_t row) {
     add_team(t.name, t.ext, t.number);
     w_teams[row]->set_control(inlist_team(t.ext, t.number));
     update_play_button();
+    return 0;
+}
+
+int32_t MenuViewSelectedTeams::bc_page(int32_t step) {
+    picked_page += step;
+    game_action_queue->push(ACTION_SET_MODE, MODE_VIEW_SELECTED_TEAMS);
     return 0;
 }
 

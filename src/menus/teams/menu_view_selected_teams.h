@@ -16,6 +16,8 @@ public:
 
     // Steps the control of the picked team shown on row i (0 based), as the selection does.
     int32_t bc_pick_team(int32_t row);
+    // Shows the previous or next page of a long list.
+    int32_t bc_page(int32_t step);
     // As PLAY of the team selection.
     int32_t bc_play();
     void update_play_button();

@@ -29,16 +29,22 @@ void t_team_button::draw_image() {
 
 void t_team_button::draw_14u() {
     set_color(0xFFFFFF, light);
-    int32_t ty = y + (h - 22 + 1) / 2;
-    text14u(get_text(), x + h + 4, ty, img_ucode, 1);
     std::u16string tag;
     if (control == CONTROL_COMPUTER) tag = gettext(u"COMPUTER");
     if (control == CONTROL_PLAYER) tag = gettext(u"PLAYER");
     if (control == CONTROL_COACH) tag = gettext(u"COACH");
+    // A name too long for the room the control leaves is cut and ends in "..".
+    int32_t room = w - h - 4 - (tag.empty() ? 10 : ucode_width(tag, 10) + 20);
+    std::u16string name = get_text();
+    if (ucode_width(name, 14) > room) {
+        while (!name.empty() && ucode_width(name + u"..", 14) > room) name.pop_back();
+        name += u"..";
+    }
+    text14u(name, x + h + 4, y + (h - 22 + 1) / 2, img_ucode, 1);
     if (!tag.empty()) text10u(tag, x + w - 10, y + (h - 18 + 1) / 2, img_ucode10, -1);
 }
 
 void t_team_button::set_control(int32_t c) {
     control = std::clamp(c, 0, 3);
-    set_button_colors(*this, COLORS_CONTROL[control]);
+    paint(*this, COLORS_CONTROL[control]);
 }
