@@ -26,6 +26,19 @@ int32_t team_page = 0;
 int32_t picked_page = 0;
 
 namespace {
+// The file and division whose list team_page belongs to.
+std::u16string paged_extension;
+int32_t paged_division = -1;
+}  // namespace
+
+void follow_chosen_list() {
+    if (menu->extension == paged_extension && menu->division == paged_division) return;
+    paged_extension = menu->extension;
+    paged_division = menu->division;
+    team_page = 0;
+}
+
+namespace {
 
 std::string shown(const std::u16string& s) { return plat::u16_to_utf8(s); }
 
@@ -215,7 +228,7 @@ void choose_team_file(const std::u16string& ext) {
             browse_divisions.push_back(d);
     if (menu->no_league != 0) browse_divisions.push_back(0);
     menu->division = browse_divisions.empty() ? 1 : browse_divisions.front();
-    team_page = 0;
+    paged_division = -1;  // a file chosen again starts at its first page
 }
 
 int32_t team_list_mode() { return menu->status == 3 ? MODE_SELECT_TEAM_TO_EDIT : MODE_SELECT_TEAMS; }

@@ -110,10 +110,12 @@ std::vector<std::shared_ptr<t_team_button>> add_team_buttons(t_game_mode& screen
 
 // A team list shows at most this many teams at once, in pages.
 inline constexpr int32_t TEAMS_PER_PAGE = 36;
-// The page shown of the team lists of a file and division (reset when another is chosen), and
-// of the picked teams.
+// The page shown of the team lists of a file and division, and of the picked teams.
 extern int32_t team_page;
 extern int32_t picked_page;
+// Puts team_page back to the first page when the chosen file or division is not the one last
+// listed, however it was chosen (browsing, or a competition handing over its custom teams).
+void follow_chosen_list();
 // The teams of page `page` of the list; page is first held within the pages the list has.
 t_team_list page_of(const t_team_list& teams, int32_t& page);
 // "<<" and ">>" under a list of count teams with more than one page, calling bc_page with "-1"

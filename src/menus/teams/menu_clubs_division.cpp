@@ -41,7 +41,6 @@ const t_callback_table& MenuClubsDivision::callbacks() {
 }
 
 int32_t MenuClubsDivision::bc_division(int32_t d) {
-    if (menu->division != d) team_page = 0;
     menu->division = d;
     game_action_queue->push(ACTION_SET_MODE, team_list_mode());
     return 0;

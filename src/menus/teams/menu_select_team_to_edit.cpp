@@ -18,6 +18,7 @@ MenuSelectTeamToEdit::MenuSelectTeamToEdit() {
     add_subtitle(*this, team_list_subtitle());
 
     // The file is read anew, so a name saved by the editors shows.
+    follow_chosen_list();
     t_team_list all = division_teams();
     t_team_list teams = page_of(all, team_page);
     load_emblems(teams);

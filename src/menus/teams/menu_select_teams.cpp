@@ -34,6 +34,7 @@ MenuSelectTeams::MenuSelectTeams() {
     add_subtitle(*this, team_list_subtitle());
 
     // Picks made on other screens (other divisions, files, or before the line-up) show here.
+    follow_chosen_list();
     t_team_list all = division_teams();
     t_team_list teams = page_of(all, team_page);
     load_emblems(teams);
