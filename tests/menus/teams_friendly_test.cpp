@@ -196,7 +196,12 @@ TEST_F(friendly_test, TheListIsRebuiltWithItsPicksWhenTheLineUpComesBack) {
     EXPECT_EQ(team_button(u"HALM FC")->control, 2);
     EXPECT_EQ(team_button(u"KESTRIA UNITED")->control, 1);
     EXPECT_EQ(s.selected_widget, s.w_play);
-    click(s.w_play);
+    // Looking at the picks leaves the loaded teams whole.
+    click(s.w_selected);
+    ASSERT_EQ(mode(), 14);
+    EXPECT_EQ(team[0]->kit_count, 3);
+    EXPECT_EQ(team[0]->size, 16);
+    click(u"PLAY");
     ASSERT_EQ(mode(), 15);
     EXPECT_EQ(team[0]->name, u"HALM FC");
     EXPECT_EQ(team[0]->size, 16);

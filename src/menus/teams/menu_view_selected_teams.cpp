@@ -22,7 +22,18 @@ MenuViewSelectedTeams::MenuViewSelectedTeams() {
 
     // The rows are the picks as they stand on entry; a team put back to not picked keeps its row
     // here, so that it can be picked again.
-    t_team_list all = team_list ? *team_list : t_team_list();
+    // The emblems are made on copies: the picked teams themselves may be loaded already (back
+    // from the line-up) and keep their squads and kits.
+    t_team_list all;
+    if (team_list)
+        for (const auto& t : *team_list) {
+            auto c = std::make_shared<t_team>();
+            c->name = t->name;
+            c->ext = t->ext;
+            c->number = t->number;
+            c->control = t->control;
+            all.push_back(std::move(c));
+        }
     t_team_list picked = page_of(all, picked_page);
     load_emblems(picked);
     w_teams = add_team_buttons(*this, picked, "bc_pick_team");
