@@ -42,31 +42,48 @@ namespace {
 
 std::string shown(const std::u16string& s) { return plat::u16_to_utf8(s); }
 
+// A team file's bytes read as the team reader reads them: a line ends at LF, NUL or the end of
+// the file, and every CR is dropped.
+class file_lines {
+public:
+    explicit file_lines(const std::vector<uint8_t>& bytes) : b_(bytes) {}
+    bool eof() const { return pos_ >= b_.size(); }
+    // Moves past the next "#" that opens a section; false at the end of the file.
+    bool next_section() {
+        while (pos_ < b_.size())
+            if (b_[pos_++] == '#') return true;
+        return false;
+    }
+    std::string line() {
+        std::string s;
+        while (pos_ < b_.size()) {
+            uint8_t c = b_[pos_++];
+            if (c == '\n' || c == 0) break;
+            if (c != '\r') s.push_back(static_cast<char>(c));
+        }
+        return s;
+    }
+
+private:
+    const std::vector<uint8_t>& b_;
+    size_t pos_ = 0;
+};
+
+// The team number of a section from the rest of its "#" line: its 10th to 12th characters.
+int32_t section_number(const std::string& head) { return head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0; }
+
 // The player lines of a team's section (the first section with its number), counted the way
 // the team reader reads them: from the 21st line after the "#" line to the first empty line.
 // -1 when no section carries the number; the file must exist.
 int32_t count_section_players(const std::u16string& ext, int32_t number) {
     plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
     if (!b) plat::fatal("Invalid team file: data/team_" + shown(ext) + ".qzt");
-    const std::vector<uint8_t>& bytes = b->bytes();
-    size_t pos = 0;
-    auto line = [&]() {
-        std::string s;
-        while (pos < bytes.size()) {
-            uint8_t c = bytes[pos++];
-            if (c == '\n' || c == 0) break;
-            if (c != '\r') s.push_back(static_cast<char>(c));
-        }
-        return s;
-    };
-    while (pos < bytes.size()) {
-        if (bytes[pos++] != '#') continue;
-        std::string head = line();
-        int32_t n = head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0;
-        if (n != number) continue;
-        for (int32_t i = 1; i <= 20; ++i) line();
+    file_lines in(b->bytes());
+    while (in.next_section()) {
+        if (section_number(in.line()) != number) continue;
+        for (int32_t i = 1; i <= 20; ++i) in.line();
         int32_t players = 0;
-        while (pos < bytes.size() && !line().empty()) ++players;
+        while (!in.eof() && !in.line().empty()) ++players;
         return players;
     }
     return -1;
@@ -85,17 +102,7 @@ std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
     std::map<int32_t, emblem_fields> out;
     plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
     if (!b) return out;
-    const std::vector<uint8_t>& bytes = b->bytes();
-    size_t pos = 0;
-    auto line = [&]() {
-        std::string s;
-        while (pos < bytes.size()) {
-            uint8_t c = bytes[pos++];
-            if (c == '\n' || c == 0) break;
-            if (c != '\r') s.push_back(static_cast<char>(c));
-        }
-        return s;
-    };
+    file_lines in(b->bytes());
     auto cols = [](const std::string& l, size_t from, size_t len) {
         return from - 1 < l.size() ? l.substr(from - 1, len) : std::string();
     };
@@ -103,12 +110,10 @@ std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
         int32_t v = plat::str_to_int(cols(l, from, len));
         return (v < 0 || v > hi) ? 0 : v;
     };
-    while (pos < bytes.size()) {
-        if (bytes[pos++] != '#') continue;
-        std::string head = line();
-        int32_t number = head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0;
+    while (in.next_section()) {
+        int32_t number = section_number(in.line());
         std::vector<std::string> l(13);
-        for (size_t i = 1; i <= 12; ++i) l[i] = line();
+        for (size_t i = 1; i <= 12; ++i) l[i] = in.line();
         if (out.count(number)) continue;
         emblem_fields f;
         std::string country = cols(l[1], 11, 3);
