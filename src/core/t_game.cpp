@@ -134,7 +134,6 @@ void t_game::pop_action() {
     switch (current_action->typ) {
         case ACTION_SET_MODE:
             fg_mode = new_mode(current_action->mode);
-            previous_mode_number = fg_mode_number;
             fg_mode_number = current_action->mode;
             break;
         case ACTION_FADE_IN:

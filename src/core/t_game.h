@@ -33,10 +33,9 @@ public:
     t_game_action_ptr current_action;
     std::unique_ptr<plat::timer> game_timer;  // 40 Hz
 
-    // The mode number of the screen in front and of the one before it (set-mode actions only);
-    // the stand-in screens use them to go back.
+    // The mode number of the screen set in front by the last set-mode action; the stand-in
+    // screens use it to go back.
     int32_t fg_mode_number = 0;
-    int32_t previous_mode_number = 0;
 };
 
 extern std::shared_ptr<t_game> game;
