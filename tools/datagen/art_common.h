@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art_png.h"
 
@@ -36,6 +38,11 @@ inline float noise01(int x, int y, uint32_t seed) {
 // Colour of palette entry INDEX of the palette file for PITCH_TYPE (0-8) and LIGHT (0 sunny,
 // 1 cloudy, 2 night).
 uint32_t pitch_palette_colour(int pitch_type, int light, int index);
+
+// Pictures shown on the generator's contact sheet (mask colour made transparent).
+std::vector<std::pair<std::string, rgba_picture>>& shown_pictures();
+void show(const std::string& name, const indexed_picture& pic, uint32_t mask);
+void show(const std::string& name, const rgba_picture& pic);
 
 bool generate_pitch(const std::string& out);
 bool generate_player_art(const std::string& out);

@@ -42,7 +42,9 @@ v3 lerp(v3 a, v3 b, float t) { return a + (b - a) * t; }
 std::vector<prim> build(const pose& p, int facing, v3* head_up, v3* head_face) {
     frame fr{std::cos(facing * 45.0f * DEG), std::sin(facing * 45.0f * DEG), &p};
     std::vector<prim> out;
-    auto cap = [&](v3 a, v3 b, float r, uint8_t m, uint8_t reg) { out.push_back({fr.place(a), fr.place(b), r, m, reg}); };
+    auto cap = [&](v3 a, v3 b, float r, uint8_t m, uint8_t reg) {
+        out.push_back({fr.place(a), fr.place(b), r, m, reg});
+    };
     auto cap_w = [&](v3 a, v3 b, float r, uint8_t m, uint8_t reg) { out.push_back({a, b, r, m, reg}); };
     auto leg = [&](v3 q) { return p.legs_free ? fr.place_free(q) : fr.place(q); };
     auto arm = [&](v3 q) { return p.arms_free ? fr.place_free(q) : fr.place(q); };

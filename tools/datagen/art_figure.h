@@ -29,14 +29,26 @@ struct pose {
     bool legs_free = false;   // knees and feet given after the lean (they do not lean with the body)
     bool arms_free = false;   // elbows and hands likewise
     bool keeper = false;
-    int head_cover = 0;  // 0 bare head (hair drawn over it), 1 dark cap of hair, 2 shirt over the head
+    int head_cover = 0;              // 0 bare head (hair drawn over it), 1 dark cap of hair, 2 shirt over the head
     float head_dx = 0, head_dy = 0;  // screen shift of the head, to meet the hair table
 };
 
 pose standing();
 
 // Materials of a rendered pixel.
-enum material : uint8_t { M_NONE, M_SHIRT, M_SLEEVE, M_SKIN, M_SHORTS, M_SOCK, M_BOOT, M_GLOVE, M_CAP, M_HEADSHIRT, M_OUTLINE };
+enum material : uint8_t {
+    M_NONE,
+    M_SHIRT,
+    M_SLEEVE,
+    M_SKIN,
+    M_SHORTS,
+    M_SOCK,
+    M_BOOT,
+    M_GLOVE,
+    M_CAP,
+    M_HEADSHIRT,
+    M_OUTLINE
+};
 // Body regions, for the keeper's contact mask.
 enum region : uint8_t { R_NONE, R_HANDS, R_ARMS, R_BODY, R_HEAD, R_LEGS };
 

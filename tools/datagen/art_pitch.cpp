@@ -21,15 +21,15 @@ enum role : uint8_t {
     WORN,             // worn grass in the goalmouths and at the centre spot
     TRACK,            // the strip between the grass and the walls
     TRACK_2,
-    BOARD_1,          // the advertising boards on the walls
+    BOARD_1,  // the advertising boards on the walls
     BOARD_2,
     BOARD_3,
     BOARD_TEXT,
     WALL_TOP,
-    STEP_LIGHT,       // the stands' concrete steps
+    STEP_LIGHT,  // the stands' concrete steps
     STEP_DARK,
     STEP_EDGE,
-    SEAT_1,           // empty seats
+    SEAT_1,  // empty seats
     SEAT_2,
     BENCH_ROOF,
     BENCH_ROOF_EDGE,

@@ -1,5 +1,7 @@
 // Player art from one pose table: the 21 outfield sheets, the keeper sheet and its contact mask,
 // the 42 hair sheets placed by the hair table, and the 8 shadow sheets.
+#include "art_players.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,16 +9,14 @@
 
 #include "art_common.h"
 #include "art_figure.h"
-#include "art_players.h"
 
 namespace match_art {
 namespace {
 
-const char* const style_words[21] = {"plain",      "col_sleeves",  "vertical",   "horizontal",    "check",
-                                     "vert_halves", "strip",       "spice",      "armband",       "large_strips",
-                                     "diagonal",   "band",         "line",       "two_stripes",   "double_stripe",
-                                     "big_check",  "big_v",        "cross",      "diagonal_half", "vert_strip",
-                                     "side_lines"};
+const char* const style_words[21] = {
+    "plain",         "col_sleeves", "vertical",     "horizontal", "check",         "vert_halves", "strip",
+    "spice",         "armband",     "large_strips", "diagonal",   "band",          "line",        "two_stripes",
+    "double_stripe", "big_check",   "big_v",        "cross",      "diagonal_half", "vert_strip",  "side_lines"};
 
 const int hair_codes[42] = {101, 102, 201, 301, 302, 303, 401, 402, 403, 501, 502, 503, 504, 505,
                             506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 601, 602, 603,
@@ -340,34 +340,58 @@ keeper_cell keeper_pose(int row, int col) {
 // Shirt patterns: true where shirt 2 shows. u across the chest -1..1, v from the waist up 0..1.
 bool shirt_pattern(int style, float u, float v, int x, int y) {
     switch (style) {
-        case 2: return int(std::floor((u + 1.0f) * 2.0f)) % 2 == 1;  // vertical stripes
-        case 3: return int(std::floor(v * 4.0f)) % 2 == 1;           // hoops
-        case 4: return (int(std::floor((u + 1.0f) * 2.0f)) + int(std::floor(v * 3.0f))) % 2 == 1;
-        case 5: return u > 0.0f;                                       // halves
-        case 6: return std::fabs(u) < 0.32f;                           // one central stripe
-        case 7: return (x + 2 * y) % 4 == 0;                           // speckles
-        case 9: return int(std::floor((u + 1.0f) * 1.5f)) % 2 == 1;   // wide stripes
-        case 10: return std::fabs(u - (v * 2.0f - 1.0f)) < 0.4f;      // sash
-        case 11: return v > 0.55f && v < 0.82f;                        // chest band
-        case 12: return std::fabs(v - 0.62f) < 0.09f;                  // a thin line
-        case 13: return std::fabs(std::fabs(u) - 0.5f) < 0.17f;        // two stripes
-        case 14: return std::fabs(v - 0.42f) < 0.08f || std::fabs(v - 0.7f) < 0.08f;
-        case 15: return (u > 0.0f) != (v > 0.5f);                      // quarters
-        case 16: return std::fabs(v - (0.35f + 0.6f * std::fabs(u))) < 0.17f;  // V
-        case 17: return std::fabs(u) < 0.22f || std::fabs(v - 0.6f) < 0.12f;  // cross
-        case 18: return u + (v * 2.0f - 1.0f) > 0.0f;                  // diagonal half
-        case 19: return u > 0.35f && u < 0.8f;                         // a strip at one side
-        case 20: return std::fabs(u) > 0.72f;                          // side lines
-        default: return false;
+        case 2:
+            return int(std::floor((u + 1.0f) * 2.0f)) % 2 == 1;  // vertical stripes
+        case 3:
+            return int(std::floor(v * 4.0f)) % 2 == 1;  // hoops
+        case 4:
+            return (int(std::floor((u + 1.0f) * 2.0f)) + int(std::floor(v * 3.0f))) % 2 == 1;
+        case 5:
+            return u > 0.0f;  // halves
+        case 6:
+            return std::fabs(u) < 0.32f;  // one central stripe
+        case 7:
+            return (x + 2 * y) % 4 == 0;  // speckles
+        case 9:
+            return int(std::floor((u + 1.0f) * 1.5f)) % 2 == 1;  // wide stripes
+        case 10:
+            return std::fabs(u - (v * 2.0f - 1.0f)) < 0.4f;  // sash
+        case 11:
+            return v > 0.55f && v < 0.82f;  // chest band
+        case 12:
+            return std::fabs(v - 0.62f) < 0.09f;  // a thin line
+        case 13:
+            return std::fabs(std::fabs(u) - 0.5f) < 0.17f;  // two stripes
+        case 14:
+            return std::fabs(v - 0.42f) < 0.08f || std::fabs(v - 0.7f) < 0.08f;
+        case 15:
+            return (u > 0.0f) != (v > 0.5f);  // quarters
+        case 16:
+            return std::fabs(v - (0.35f + 0.6f * std::fabs(u))) < 0.17f;  // V
+        case 17:
+            return std::fabs(u) < 0.22f || std::fabs(v - 0.6f) < 0.12f;  // cross
+        case 18:
+            return u + (v * 2.0f - 1.0f) > 0.0f;  // diagonal half
+        case 19:
+            return u > 0.35f && u < 0.8f;  // a strip at one side
+        case 20:
+            return std::fabs(u) > 0.72f;  // side lines
+        default:
+            return false;
     }
 }
 bool sleeve_pattern(int style, float v) {
     switch (style) {
-        case 1: return true;                       // coloured sleeves
-        case 8: return v > 0.5f && v < 0.85f;      // armbands
-        case 20: return true;                      // side lines run down the sleeves
-        case 3: return v > 0.5f;                   // hoops continue
-        default: return false;
+        case 1:
+            return true;  // coloured sleeves
+        case 8:
+            return v > 0.5f && v < 0.85f;  // armbands
+        case 20:
+            return true;  // side lines run down the sleeves
+        case 3:
+            return v > 0.5f;  // hoops continue
+        default:
+            return false;
     }
 }
 
@@ -417,15 +441,24 @@ uint8_t paint(const cell_pixel& c, int style, bool keeper, int x, int y) {
         case M_SLEEVE:
             if (keeper) return uint8_t(P_SHIRT1 + s4);
             return uint8_t((sleeve_pattern(style, c.v) ? P_SHIRT2 : P_SHIRT1) + s4);
-        case M_HEADSHIRT: return uint8_t(P_SHIRT1 + s4);
-        case M_SKIN: return uint8_t(P_SKIN + s3);
-        case M_SHORTS: return uint8_t(P_SHORTS + s4);
-        case M_SOCK: return uint8_t(P_SOCKS + s4);
-        case M_BOOT: return c.shade == 0 ? P_BOOT_HI : P_BOOT;
-        case M_GLOVE: return c.shade <= 1 ? P_GLOVE : P_GLOVE_D;
-        case M_CAP: return c.shade <= 1 ? P_CAP : P_CAP_D;
-        case M_OUTLINE: return P_OUTLINE;
-        default: return P_BG;
+        case M_HEADSHIRT:
+            return uint8_t(P_SHIRT1 + s4);
+        case M_SKIN:
+            return uint8_t(P_SKIN + s3);
+        case M_SHORTS:
+            return uint8_t(P_SHORTS + s4);
+        case M_SOCK:
+            return uint8_t(P_SOCKS + s4);
+        case M_BOOT:
+            return c.shade == 0 ? P_BOOT_HI : P_BOOT;
+        case M_GLOVE:
+            return c.shade <= 1 ? P_GLOVE : P_GLOVE_D;
+        case M_CAP:
+            return c.shade <= 1 ? P_CAP : P_CAP_D;
+        case M_OUTLINE:
+            return P_OUTLINE;
+        default:
+            return P_BG;
     }
 }
 
@@ -437,25 +470,41 @@ struct hair_cell {
 };
 
 struct hair_style {
-    float top = -0.2f;       // hair where the head's up part exceeds this
-    float face = 0.3f;       // ... and its face part stays below this
-    float radius = 3.1f;     // outer radius, pixels (the head is 2.6)
-    float back = 0;          // long hair down the back, pixels
-    int texture = 0;         // 0 smooth, 1 curls, 2 spikes, 3 stubble
-    bool bald_top = false;   // hair only round the sides and back
+    float top = -0.2f;      // hair where the head's up part exceeds this
+    float face = 0.3f;      // ... and its face part stays below this
+    float radius = 3.1f;    // outer radius, pixels (the head is 2.6)
+    float back = 0;         // long hair down the back, pixels
+    int texture = 0;        // 0 smooth, 1 curls, 2 spikes, 3 stubble
+    bool bald_top = false;  // hair only round the sides and back
     bool mohawk = false;
-    bool tail = false;       // a ponytail
-    float fringe = 0;        // hair over the forehead
+    bool tail = false;  // a ponytail
+    float fringe = 0;   // hair over the forehead
 };
 
 hair_style style_of(int code) {
     hair_style s;
     const int group = code / 100, n = code % 100;
     switch (group) {
-        case 1: s.top = n == 1 ? -0.15f : -0.05f; s.radius = n == 1 ? 3.0f : 3.2f; break;
-        case 2: s.texture = 3; s.radius = 2.9f; break;
-        case 3: s.top = -0.35f; s.radius = 3.3f; s.fringe = 0.15f * float(n); s.back = float(n - 1); break;
-        case 4: s.top = -0.4f; s.radius = 3.3f; s.back = 4.0f + 1.5f * float(n); s.fringe = 0.2f; break;
+        case 1:
+            s.top = n == 1 ? -0.15f : -0.05f;
+            s.radius = n == 1 ? 3.0f : 3.2f;
+            break;
+        case 2:
+            s.texture = 3;
+            s.radius = 2.9f;
+            break;
+        case 3:
+            s.top = -0.35f;
+            s.radius = 3.3f;
+            s.fringe = 0.15f * float(n);
+            s.back = float(n - 1);
+            break;
+        case 4:
+            s.top = -0.4f;
+            s.radius = 3.3f;
+            s.back = 4.0f + 1.5f * float(n);
+            s.fringe = 0.2f;
+            break;
         case 5:
             s.top = -0.3f + 0.04f * float(n % 5);
             s.radius = 3.0f + 0.12f * float(n % 4);
@@ -464,8 +513,17 @@ hair_style style_of(int code) {
             s.fringe = (n % 4 == 1) ? 0.35f : 0.0f;
             s.back = (n % 5 == 4) ? 2.0f : 0.0f;
             break;
-        case 6: s.top = -0.3f; s.radius = 3.6f + 0.35f * float(n); s.texture = 1; break;
-        case 7: s.top = -0.3f; s.radius = 3.2f; s.tail = true; s.back = n == 3 ? 3.0f : 0.0f; break;
+        case 6:
+            s.top = -0.3f;
+            s.radius = 3.6f + 0.35f * float(n);
+            s.texture = 1;
+            break;
+        case 7:
+            s.top = -0.3f;
+            s.radius = 3.2f;
+            s.tail = true;
+            s.back = n == 3 ? 3.0f : 0.0f;
+            break;
         default:
             s.bald_top = n % 2 == 1;
             s.top = n % 2 == 1 ? -0.45f : 0.05f * float(n);
@@ -520,11 +578,15 @@ int hair_pixel(const hair_style& s, const hair_cell& h, float dx, float dy, int 
         const float ex = dx - ax - t * vx, ey = dy - ay - t * vy;
         return ex * ex + ey * ey <= rad * rad;
     };
-    if (shade < 0 && s.back > 0) {
-        const v3 from = h.face * -1.4f, to = from + h.up * -(2.0f + s.back);
+    // Hair hanging behind the head shows only when the back of the head is seen, and hangs
+    // shorter as the head leans over.
+    const v3 view{0, 0.7071f, 0.7071f};
+    const float hang = std::clamp(h.up.z, 0.0f, 1.0f);
+    if (shade < 0 && s.back > 0 && dot(h.face, view) < 0.25f && hang > 0.3f) {
+        const v3 from = h.face * -1.4f, to = from + h.up * -(2.0f + s.back * hang);
         if (strand(from, to, 2.3f) && !(d2 <= head_r * head_r)) shade = 2 - int(noise > 0.6f);
     }
-    if (shade < 0 && s.tail) {
+    if (shade < 0 && s.tail && dot(h.face, view) < 0.5f) {
         const v3 from = h.face * -2.6f + h.up * 0.8f, to = from + h.face * -2.4f + h.up * -2.2f;
         if (strand(from, to, 1.2f)) shade = 1 + int(noise > 0.5f);
     }
@@ -569,10 +631,14 @@ player_art build_player_art() {
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 8; ++c) {
             cell_job j{c, r, outfield_pose(r, c), c, c, 1};
-            if (r <= 2) j.hr = r;
-            else if (r == 4) j.hr = 3;
-            else if (r == 7) j.hr = 4;
-            else if (r == 8 || r == 9) j.hr = r;
+            if (r <= 2)
+                j.hr = r;
+            else if (r == 4)
+                j.hr = 3;
+            else if (r == 7)
+                j.hr = 4;
+            else if (r == 8 || r == 9)
+                j.hr = r;
             else if (r == 14 || r == 15) {
                 if (c < 4) {
                     j.hc = (r == 15 && c == 3) ? 6 : 2;
@@ -673,13 +739,14 @@ player_art build_player_art() {
     for (int code : hair_codes) {
         indexed_picture pic(168, 210, 0);
         pic.palette = {0x000000, HAIR[0], HAIR[1], HAIR[2]};
+        if (code == 201) pic.palette.pop_back();  // the shaved cut recolours only its first two shades
         const hair_style s = style_of(code);
         for (int c = 0; c < 8; ++c)
             for (int r = 0; r < 10; ++r)
                 for (int y = 0; y < 20; ++y)
                     for (int x = 0; x < 20; ++x) {
-                        const int shade = hair_pixel(s, hair[c][r], x + 0.5f - hair[c][r].qx,
-                                                     y + 0.5f - hair[c][r].qy, code, x + 21 * c, y + 21 * r);
+                        const int shade = hair_pixel(s, hair[c][r], x + 0.5f - hair[c][r].qx, y + 0.5f - hair[c][r].qy,
+                                                     code, x + 21 * c, y + 21 * r);
                         if (shade >= 0) pic.set(21 * c + x, 21 * r + y, uint8_t(1 + shade));
                     }
         art.hair_sheets.push_back(pic);
@@ -715,10 +782,15 @@ indexed_picture keeper_sheet(const player_art& art) {
 bool generate_player_art(const std::string& out) {
     bool ok = true;
     const player_art art = build_player_art();
-    for (int s = 0; s < 21; ++s)
-        ok &= write_file(out, std::string("images/player/") + style_words[s] + ".png",
-                         encode_indexed_png(outfield_sheet(art, s)));
-    ok &= write_file(out, "images/player/keeper.png", encode_indexed_png(keeper_sheet(art)));
+    for (int s = 0; s < 21; ++s) {
+        const indexed_picture sheet = outfield_sheet(art, s);
+        if (s == 4) show("images/player/check.png", sheet, 0x000000);
+        ok &= write_file(out, std::string("images/player/") + style_words[s] + ".png", encode_indexed_png(sheet));
+    }
+    const indexed_picture keeper = keeper_sheet(art);
+    show("images/player/keeper.png", keeper, 0x000000);
+    ok &= write_file(out, "images/player/keeper.png", encode_indexed_png(keeper));
+    show("images/player/hair/401.png", art.hair_sheets[6], 0x000000);
     for (int i = 0; i < 42; ++i)
         ok &= write_file(out, "images/player/hair/" + std::to_string(hair_codes[i]) + ".png",
                          encode_indexed_png(art.hair_sheets[size_t(i)]));
@@ -740,17 +812,23 @@ bool generate_player_art(const std::string& out) {
                             if (u < 0 || v < 0 || u >= 50 || v >= 50) continue;
                             const uint8_t reg = cr.at(u, v).region;
                             int val = 0;
-                            if (reg == R_HANDS) val = 3;
-                            else if (reg == R_ARMS || reg == R_BODY) val = upright ? 3 : 2;
-                            else if (reg == R_HEAD) val = 2;
-                            else if (reg == R_LEGS) val = 1;
-                            else if (cr.at(u, v).mat == M_OUTLINE) val = 1;
+                            if (reg == R_HANDS)
+                                val = 3;
+                            else if (reg == R_ARMS || reg == R_BODY)
+                                val = upright ? 3 : 2;
+                            else if (reg == R_HEAD)
+                                val = 2;
+                            else if (reg == R_LEGS)
+                                val = 1;
+                            else if (cr.at(u, v).mat == M_OUTLINE)
+                                val = 1;
                             best = std::max(best, val);
                         }
                     const uint32_t col = best == 3 ? 0xC00000 : best == 2 ? 0xC0C000 : best == 1 ? 0x0000C0 : 0;
                     cd.set(50 * c + x, 50 * r + y, 0xFF000000u | col);
                 }
         }
+    show("images/keeper_cd.png", cd);
     ok &= write_file(out, "images/keeper_cd.png", encode_rgba_png(cd));
 
     // Shadows: one sheet per floodlight, leaning 0.65 px across and 0.46 px along per pixel of height.
@@ -761,16 +839,18 @@ bool generate_player_art(const std::string& out) {
             pic.palette = {PITCH_MASK, SHADOW};
             for (int r = 0; r < 20; ++r)
                 for (int c = 0; c < 8; ++c) {
-                    const auto& pp = keeper ? art.keeper_poses[size_t(r * 8 + c)] : art.outfield_poses[size_t(r * 8 + c)];
-                    const std::vector<uint8_t> sh = render_shadow(pp.p, pp.facing, 50, 50, 24, 34, lean[k][0], lean[k][1]);
+                    const auto& pp =
+                        keeper ? art.keeper_poses[size_t(r * 8 + c)] : art.outfield_poses[size_t(r * 8 + c)];
+                    const std::vector<uint8_t> sh =
+                        render_shadow(pp.p, pp.facing, 50, 50, 24, 34, lean[k][0], lean[k][1]);
                     for (int y = 0; y < 50; ++y)
                         for (int x = 0; x < 50; ++x)
                             if (sh[size_t(y) * 50 + x]) pic.set(50 * c + x, 50 * r + y, 1);
                 }
-            ok &= write_file(out,
-                             std::string("images/player/shadows/") + (keeper ? "keeper_" : "player_") +
-                                 std::to_string(k) + ".png",
-                             encode_indexed_png(pic));
+            ok &= write_file(
+                out,
+                std::string("images/player/shadows/") + (keeper ? "keeper_" : "player_") + std::to_string(k) + ".png",
+                encode_indexed_png(pic));
         }
 
     // A developer's aid: the hair table as the game's source text.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gen.h"
+#include "match_art.h"
 
 #ifndef TOVU_DATAGEN_TABLES
 #define TOVU_DATAGEN_TABLES "tools/datagen/tables"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         {"backgrounds", gen::gen_backgrounds},
         {"pictures", gen::gen_pictures},
         {"sounds", gen::gen_sounds},
+        {"match_art", gen::gen_match_art},
         {"contact_sheet", gen::gen_contact_sheet},
     };
     // An optional comma-separated list of families runs only those (for checking tables quickly).

@@ -7,3 +7,9 @@
 // Writes every match picture and text file; false (with a message on standard error) when a file
 // could not be written.
 bool generate_match_art(const std::string& out_dir);
+
+namespace gen {
+struct context;
+// The generator's step: the match art, with its pictures shown on the contact sheet.
+void gen_match_art(context& ctx);
+}  // namespace gen
