@@ -42,18 +42,18 @@ uint32_t op(uint32_t rgb) { return 0xFF000000u | rgb; }
 rgba_picture clock_digits() {  // 12 x 20 digits at x = 12 d, and a 48 x 20 stopwatch at x = 120
     rgba_picture p(168, 20, 0);
     for (int d = 0; d < 10; ++d) glyph(p, digit5[d], 5, 12 * d + 1, 3, 2, 2, op(0xF8F8F0));
-    // The stopwatch: a dial with its hand and crown, then a small "min" tick mark.
+    // The minute mark right after the figures, then a stopwatch: a dial with its hand and crown.
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 48; ++x) {
-            const float dx = x + 0.5f - 14.0f, dy = y + 0.5f - 11.0f, r = std::sqrt(dx * dx + dy * dy);
+            const float dx = x + 0.5f - 19.0f, dy = y + 0.5f - 11.0f, r = std::sqrt(dx * dx + dy * dy);
             if (r <= 7.5f) p.set(120 + x, y, op(r > 6.0f ? 0xF8F8F0 : 0x2A3440));
         }
-    p.fill_rect(120 + 13, 1, 3, 2, op(0xF8F8F0));
-    for (int k = 0; k < 5; ++k) p.set(120 + 14, 11 - k, op(0xF84040));
-    for (int k = 0; k < 4; ++k) p.set(120 + 14 + k, 11, op(0xF84040));
-    // Two tick marks of minutes.
-    p.fill_rect(120 + 26, 6, 2, 5, op(0xF8F8F0));
-    p.fill_rect(120 + 30, 6, 2, 5, op(0xF8F8F0));
+    p.fill_rect(120 + 18, 1, 3, 2, op(0xF8F8F0));
+    for (int k = 0; k < 5; ++k) p.set(120 + 19, 11 - k, op(0xF84040));
+    for (int k = 0; k < 4; ++k) p.set(120 + 19 + k, 11, op(0xF84040));
+    // The minute mark after the figures.
+    p.fill_rect(120 + 3, 3, 2, 5, op(0xF8F8F0));
+    p.set(120 + 2, 8, op(0xF8F8F0));
     outline(p, op(0x101418));
     return p;
 }
