@@ -241,7 +241,6 @@ pose dive(int cs, float roll, float offx, float offz, bool tuck = false) {
     p.foot[1] = {0.4f, 2.6f, 2.0f};
     const v3 h = hands_position(p, facing);
     p.world_shift = {offx - h.x, -h.y, offz - h.z};
-    // Nothing below the grass: lift the whole body if a joint would sink under it.
     return p;
 }
 
@@ -261,7 +260,6 @@ keeper_cell keeper_pose(int row, int col) {
     }
     const int cs = col % 4;
     k.facing = keeper_case_facing(cs);
-    const int sx = keeper_case_dir(cs);
     const bool second = col >= 4;
     // Ball offsets of the save tables for this row, per case (the hands are drawn there).
     struct target {
@@ -299,9 +297,8 @@ keeper_cell keeper_pose(int row, int col) {
             break;
     }
     if (row >= 8 && row <= 15) {
-        // Keep the body over the grass: the lying poses have their hands a little above it.
+        // The lying poses hold their hands 2 px over the grass, so the body stays on it.
         k.p = dive(cs, t.roll, t.offx, t.offz, t.tuck);
-        (void)sx;
         k.hc = cs;
         k.hr = t.roll <= 45 ? 5 : t.roll <= 75 ? 6 : 7;
         return k;

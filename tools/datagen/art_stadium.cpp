@@ -430,7 +430,6 @@ rgba_picture replay_mark() {  // 32 frames of 40 x 46: a turning reel with "R" a
         }
         text5x7(p, int(cx) - 5, int(cy) - 7, "R", 2, op(0xF8F8F8));
         if ((f / 8) % 2 == 0) disc(p, ox + 34.0f, oy + 5.0f, 3.0f, op(0xF02020));
-        text5x7(p, ox + 5, oy + 38, "", 1, 0);
         for (int i = 0; i < 30; ++i) p.set(ox + 5 + i, oy + 39, op(0xE8E8E8));  // a tape line under the reel
     }
     outline(p, op(0x101010));
