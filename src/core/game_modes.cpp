@@ -21,6 +21,13 @@
 #include "menus/teams/menu_select_teams.h"
 #include "menus/teams/menu_view_selected_teams.h"
 #include "platform/system.h"
+#include "tactics_editor/t_menu_edit_tactics.h"
+#include "tactics_editor/t_menu_save_tactics.h"
+#include "tactics_editor/t_menu_select_tactics_to_edit.h"
+#include "tactics_editor/t_menu_tactics_abort_warning.h"
+#include "tactics_editor/t_menu_tactics_import.h"
+#include "tactics_editor/t_menu_tactics_load.h"
+#include "tactics_editor/t_menu_tactics_save_warning.h"
 
 namespace {
 // Class names of modes 1 to 75, for the stand-in screens of modes not built yet.
@@ -141,6 +148,20 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuSelectTeamToEdit>();
         case 14:
             return std::make_shared<MenuViewSelectedTeams>();
+        case 69:
+            return std::make_shared<t_menu_select_tactics_to_edit>();
+        case 70:
+            return std::make_shared<t_menu_edit_tactics>();
+        case 71:
+            return std::make_shared<t_menu_tactics_save_warning>();
+        case 72:
+            return std::make_shared<t_menu_save_tactics>();
+        case 73:
+            return std::make_shared<t_menu_tactics_abort_warning>();
+        case 74:
+            return std::make_shared<t_menu_tactics_import>();
+        case 75:
+            return std::make_shared<t_menu_tactics_load>();
         default:
             break;
     }
