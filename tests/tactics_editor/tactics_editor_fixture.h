@@ -49,35 +49,53 @@ inline std::string sheet(int cols, int rows, int cw, int ch, const std::vector<u
 
 class editor_world : public menus_test::menu_world {
 protected:
+    // Writes a stand-in only where the build gave nothing (a link counts as something).
+    template <class F>
+    static void put_new(const std::string& path, F make) {
+        if (fs::exists(path) || fs::is_symlink(path)) return;
+        // Never into a linked folder of the build.
+        for (fs::path p = fs::path(path).parent_path(); !p.empty(); p = p.parent_path())
+            if (fs::is_symlink(p)) return;
+        put(path, make());
+    }
     void SetUp() override {
         menu_world::SetUp();
         const fs::path build(TOVU_BUILD_DIR);
-        // The generated pictures, linked one by one beside the test's own.
+        // The generated pictures, linked one by one beside the test's own (the test never writes
+        // through a link into the build folder).
         for (const auto& e : fs::directory_iterator(build / "images"))
-            if (!fs::exists("images" / e.path().filename()))
+            if (e.path().filename() != "player" && !fs::exists("images" / e.path().filename()))
                 fs::create_symlink(e.path(), "images" / e.path().filename());
+        if (fs::is_directory(build / "images" / "player"))
+            for (const auto& e : fs::directory_iterator(build / "images" / "player"))
+                if (!fs::exists("images/player" / e.path().filename()))
+                    fs::create_symlink(e.path(), "images/player" / e.path().filename());
         fs::create_directories("tactics");
         fs::create_symlink(build / "tactics" / "preset", "tactics/preset");
-        // Stand-ins for the match art: outfield and keeper sheets, hair, the shadow sheet, balls.
+        // Stand-ins for match art the build does not hold: outfield and keeper sheets, hair, the
+        // shadow sheet, balls.
         const std::vector<uint32_t> kit{0x000000, 0xD02020, 0xF0F0F0, 0xE0B090};
         for (const char* word : kit_style_word)
-            put(std::string("images/player/") + word + ".png", sheet(8, 20, 32, 32, kit, 8, 14, 12, 12));
-        put("images/player/keeper.png", sheet(8, 20, 50, 50, kit, 10, 18, 20, 20));
+            put_new(std::string("images/player/") + word + ".png",
+                    [&] { return sheet(8, 20, 32, 32, kit, 8, 14, 12, 12); });
+        put_new("images/player/keeper.png", [&] { return sheet(8, 20, 50, 50, kit, 10, 18, 20, 20); });
         for (int32_t code : hair_cut)
-            put("images/player/hair/" + std::to_string(code) + ".png",
-                sheet(8, 10, 21, 21, {0x000000, 0x402010, 0x603020, 0x804030}, 6, 3, 7, 7));
-        put("images/player/shadows/player_0.png",
-            sheet(8, 20, 50, 50, {0x00F700, 0x404040, 0x404040, 0x404040}, 10, 4, 24, 34));
+            put_new("images/player/hair/" + std::to_string(code) + ".png", [] {
+                return sheet(8, 10, 21, 21, {0x000000, 0x402010, 0x603020, 0x804030}, 6, 3, 7, 7);
+            });
+        put_new("images/player/shadows/player_0.png", [] {
+            return sheet(8, 20, 50, 50, {0x00F700, 0x404040, 0x404040, 0x404040}, 10, 4, 24, 34);
+        });
         std::vector<uint32_t> ball(40 * 8, 0xFF00FF00u);
         for (int y = 1; y < 7; ++y)
             for (int x = 1; x < 7; ++x) {
                 ball[static_cast<size_t>(y * 40 + x)] = 0xFFF4F4F4u;
                 ball[static_cast<size_t>(y * 40 + 32 + x)] = 0xFF003000u;
             }
-        put("images/ball.png", png_test::rgba_png(40, 8, ball));
+        put_new("images/ball.png", [&] { return png_test::rgba_png(40, 8, ball); });
         for (auto& px : ball)
             if (px == 0xFFF4F4F4u) px = 0xFFF06010u;
-        put("images/ballsnow.png", png_test::rgba_png(40, 8, ball));
+        put_new("images/ballsnow.png", [&] { return png_test::rgba_png(40, 8, ball); });
 
         // The game's own English texts, which hold every caption of the editor.
         put("language/english.po", get(build / "language" / "english.po"));
