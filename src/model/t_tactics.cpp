@@ -33,14 +33,21 @@ std::u16string t_tactics::ToString() const {
     head.resize(8, u' ');
     std::string out;
     for (int32_t z = 0; z < zones; ++z) {
-        out += two_digits(z) + ":";
-        for (int32_t s = 1; s < slots; ++s)
-            out +=
-                " " + two_digits(tactics_grid_column(target[s][z])) + "-" + two_digits(tactics_grid_row(target[s][z]));
-        out += "\n";
+        out += two_digits(z);
+        out += ':';
+        for (int32_t s = 1; s < slots; ++s) {
+            out += ' ';
+            out += two_digits(tactics_grid_column(target[s][z]));
+            out += '-';
+            out += two_digits(tactics_grid_row(target[s][z]));
+        }
+        out += '\n';
     }
     out += "Pairs:";
-    for (int32_t s = 1; s < slots; ++s) out += " " + two_digits(pairs[s] == unpaired ? 0 : pairs[s] + 1);
+    for (int32_t s = 1; s < slots; ++s) {
+        out += ' ';
+        out += two_digits(pairs[s] == unpaired ? 0 : pairs[s] + 1);
+    }
     out += "\nBased on: " + std::to_string(based_on) + "\n";
     return head + u" \n" + plat::latin1_to_u16(out);
 }

@@ -45,7 +45,7 @@ int32_t MenuNationalsConfederation::bc_nationals(int32_t slot) {
     menu->confederation = CONFEDERATION_NATIONALS;
     choose_team_file(team_tab[slot]->ext);
     // National teams are listed whole: the division screen is never shown for them.
-    if (browse_divisions.size() > 1) browse_divisions.resize(1);
+    if (browse_divisions.size() > 1) browse_divisions.erase(browse_divisions.begin() + 1, browse_divisions.end());
     game_action_queue->push(ACTION_SET_MODE, team_list_mode());
     return 0;
 }
