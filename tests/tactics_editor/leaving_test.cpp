@@ -233,7 +233,8 @@ TEST_F(leaving_test, DamagedFilesStopWithAMessageOrComeInWithinTheTables) {
     enter(12);
     open(75);
     auto& l = *front<t_menu_tactics_load>();
-    EXPECT_EXIT(l.bc_load(u"SHORT"), ::testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(l.bc_load(u"SHORT"), ::testing::ExitedWithCode(255), "Error reading from stream");
+    EXPECT_EXIT(l.bc_load(u"GONE"), ::testing::ExitedWithCode(255), "Cannot load from: tactics/GONE.TAC");
     l.bc_load(u"BAD");
     run(2);
     ASSERT_EQ(mode(), 70);

@@ -288,6 +288,18 @@ TEST_F(board_test, RowsShowTheSquadByPartInTheLineUp) {
     EXPECT_EQ(e.w_stars[5]->x, 864);
 }
 
+TEST_F(board_test, ANationalTeamGetsNoFlagSheetAndTheTitleFollowsTheSlotName) {
+    enter(17);
+    menu->team_to_show->national = 1;
+    tactics_name[17] = u"LOADED";
+    open(70);
+    auto& e = editor();
+    EXPECT_FALSE(e.img_pflags);
+    EXPECT_FALSE(e.w_nat_flag[1]->img_pflags);
+    EXPECT_EQ(e.w_type[1]->x, 793);
+    EXPECT_EQ(e.widgets[0]->text, u"EDIT TACTICS (LOADED)");
+}
+
 TEST_F(board_test, NameClicksSwapPlayersWithoutAnEditAndFaceClicksPairPlaces) {
     auto& e = enter();
     const int b = work().based_on;
