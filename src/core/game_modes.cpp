@@ -11,6 +11,7 @@
 #include "menus/main/menu_main.h"
 #include "menus/main/menu_match_options.h"
 #include "menus/main/menu_warranty.h"
+#include "menus/player_editor/menu_edit_players.h"
 #include "menus/teams/menu_clubs_confederation.h"
 #include "menus/teams/menu_clubs_country.h"
 #include "menus/teams/menu_clubs_division.h"
@@ -148,6 +149,8 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuSelectTeamToEdit>();
         case 14:
             return std::make_shared<MenuViewSelectedTeams>();
+        case 16:
+            return std::make_shared<MenuEditPlayers>();
         case 69:
             return std::make_shared<t_menu_select_tactics_to_edit>();
         case 70:

@@ -153,6 +153,8 @@ protected:
         // menu face of its hair cut.
         picture("images/logos/std/col_sleeves.png", 24, 24, 0xFFE20020);
         picture("images/player/menu/101.png", 16, 18, 0xFF808080);
+        // The player editor's skill cells: 8 levels across, star or not down.
+        picture("images/skill.png", 256, 26, 0xFF808080);
     }
     // A picture of w x h pixels in one colour (0xAARRGGBB), its folders made.
     static void picture(const std::string& path, int w, int h, uint32_t argb) {
