@@ -50,13 +50,12 @@ protected:
         const char16_t* roles[8] = {u"G", u"RB", u"LB", u"D", u"RW", u"LW", u"M", u"A"};
         for (size_t i = 0; i < 8; ++i) player_type[i] = roles[i];
         for (auto& t : tactics_array) t = std::make_shared<t_tactics>();
-        for (const char16_t* key :
-             {u"TEAM", u"NEW PLAYER", u"DELETE PLAYER", u"SAVE", u"P // 1 letter code for: PASSING",
-              u"V // 1 letter code for: SHOOTING", u"H // 1 letter code for: HEADING",
-              u"T // 1 letter code for: TACKLING", u"C // 1 letter code for: BALL CONTROL",
-              u"S // 1 letter code for: SPEED", u"F // 1 letter code for: FINISHING",
-              u"H // 1 letter code for: HAIR COLOR", u"T // 1 letter code for: HAIR STYLE",
-              u"S // 1 letter code for: SKIN COLOR"})
+        for (const char16_t* key : {u"TEAM", u"NEW PLAYER", u"DELETE PLAYER", u"SAVE",
+                                    u"P // 1 letter code for: PASSING", u"V // 1 letter code for: SHOOTING",
+                                    u"H // 1 letter code for: HEADING", u"T // 1 letter code for: TACKLING",
+                                    u"C // 1 letter code for: BALL CONTROL", u"S // 1 letter code for: SPEED",
+                                    u"F // 1 letter code for: FINISHING", u"H // 1 letter code for: HAIR COLOR",
+                                    u"T // 1 letter code for: HAIR STYLE", u"S // 1 letter code for: SKIN COLOR"})
             dictionary->map[key] = key;
         settings.bench_size = 5;
         ply_temp = nullptr;

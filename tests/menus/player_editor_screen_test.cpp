@@ -102,6 +102,22 @@ TEST_F(editor_test, LeavingByTeamAndExitKeepsTheFileAndBackComesAFreshScreen) {
     EXPECT_EQ(get("data/team_cus.qzt"), file);
 }
 
+TEST_F(editor_test, WithoutALoadedSquadOnlyTheWayBackIsOffered) {
+    const std::string file = get("data/team_cus.qzt");
+    team[0] = std::make_shared<t_team>();  // bare, as at start-up
+    open(16);
+    ASSERT_EQ(mode(), 16);
+    ASSERT_EQ(ed().widgets.size(), 1u);
+    EXPECT_EQ(ed().selected_widget->text, u"EXIT");
+    EXPECT_EQ(team[0]->size, 0);
+    EXPECT_EQ(ed().bc_new_player(), 0);
+    EXPECT_EQ(ed().bc_save(), 0);
+    EXPECT_EQ(team[0]->size, 0);
+    click(u"EXIT");
+    EXPECT_EQ(mode(), 13);
+    EXPECT_EQ(get("data/team_cus.qzt"), file);
+}
+
 // A look at the screen: written into the build folder for a person to view.
 TEST_F(editor_test, Screenshot) {
     edit(u"cus", 1);

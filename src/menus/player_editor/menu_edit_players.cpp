@@ -99,6 +99,19 @@ MenuEditPlayers::MenuEditPlayers() {
     edited_team = team[0];
     selected_ply = 0;
     if (backgrounds) img_background = backgrounds->get("menu_edit_players.jpg");
+    // The choice of a team to edit loads a whole squad first; a screen made without one (as a
+    // check of the mode table does) offers only the way back, so nothing can add players to a
+    // bare team or save it over a team file.
+    if (!edited_team || edited_team->size < MIN_PLAYERS || edited_team->size > MAX_PLAYERS ||
+        static_cast<int32_t>(edited_team->players.size()) != edited_team->size) {
+        edited_team = nullptr;
+        auto exit = menu_button(830, 708, 160, 36, gettext(u"EXIT"));
+        paint(*exit, EXIT_BUTTON);
+        exit->bind("fire1_down", "bc_set_menu", {u"13"});
+        add(exit);
+        selected_widget = exit;
+        return;
+    }
     img_skill = load_image("images", "skill.png", 1, 0x808080);
 
     for (int32_t i = 1; i <= ROWS; ++i) {
