@@ -130,6 +130,7 @@ void gen_calendar(context& ctx);
 void gen_tactics(context& ctx);
 void gen_pictures(context& ctx);
 void gen_folders(context& ctx);
+void gen_world(context& ctx);  // team files, kit pictures, emblems and faces (world.cpp); after gen_flags
 void gen_contact_sheet(context& ctx);
 void gen_sounds(context& ctx);  // match sounds, commentary and menu music
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         {"pictures", gen::gen_pictures},
         {"sounds", gen::gen_sounds},
         {"match_art", gen::gen_match_art},
+        {"world", gen::gen_world},
         {"contact_sheet", gen::gen_contact_sheet},
     };
     // An optional comma-separated list of families runs only those (for checking tables quickly).
