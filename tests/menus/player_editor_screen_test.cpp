@@ -131,6 +131,14 @@ TEST_F(editor_test, Screenshot) {
     std::filesystem::create_directories(std::filesystem::path(TOVU_BUILD_DIR) / "screens");
     EXPECT_TRUE(
         plat::save_png(std::string(TOVU_BUILD_DIR) + "/screens/player_editor.png", plat::frame_buffer(), 1024, 768));
+    // A full squad with a name being typed.
+    fire1(ed().w_face[5]);
+    for (int i = 21; i <= 32; ++i) fire1(ed().w_new_player);
+    fire1(ed().w_surname[31]);
+    type(u"o'tall");
+    run(2);
+    EXPECT_TRUE(plat::save_png(std::string(TOVU_BUILD_DIR) + "/screens/player_editor_full.png", plat::frame_buffer(),
+                               1024, 768));
 }
 
 }  // namespace
