@@ -4,6 +4,10 @@
 #include "core/constants.h"
 #include "core/t_game.h"
 #include "core/t_placeholder_mode.h"
+#include "menus/diy/menu_competition_warning.h"
+#include "menus/diy/menu_design_diy_cup.h"
+#include "menus/diy/menu_design_diy_league.h"
+#include "menus/diy/menu_diy_competition.h"
 #include "menus/main/menu_control.h"
 #include "menus/main/menu_copying.h"
 #include "menus/main/menu_game_options.h"
@@ -165,6 +169,14 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<t_menu_tactics_import>();
         case 75:
             return std::make_shared<t_menu_tactics_load>();
+        case 6:
+            return std::make_shared<MenuDiyCompetition>();
+        case 20:
+            return std::make_shared<MenuDesignDiyLeague>();
+        case 27:
+            return std::make_shared<MenuCompetitionWarning>();
+        case 28:
+            return std::make_shared<MenuDesignDiyCup>();
         default:
             break;
     }

@@ -1,0 +1,24 @@
+// The DIY competition menu: LEAGUE, CUP, a TOURNAMENT that is not offered, and EXIT.
+#include "menus/diy/menu_diy_competition.h"
+
+#include "core/common.h"
+#include "core/lib_language.h"
+#include "core/t_backgrounds.h"
+#include "core/widgets/t_button.h"
+#include "menus/teams/lib_team_browsing.h"
+
+MenuDiyCompetition::MenuDiyCompetition() {
+    type_id = &t_game_mode::callbacks();
+    // The team browsing screens and the end of a match read this to know a competition is filled.
+    menu->status = 2;
+    if (backgrounds) img_background = backgrounds->get("menu_competition.jpg");
+
+    add_button(*this, 252, 40, 520, 40, COLORS_TITLE, gettext(u"SELECT DIY COMPETITION TYPE"))->active = 0;
+    auto league_button = add_button(*this, 342, 300, 340, 40, COLORS_LEAD_ON, gettext(u"LEAGUE"));
+    league_button->bind("fire1_down", "bc_set_menu", {u"20"});
+    add_button(*this, 342, 380, 340, 40, COLORS_LEAD_ON, gettext(u"CUP"))->bind("fire1_down", "bc_set_menu", {u"28"});
+    // Shown in grey: a third kind of competition the game does not offer.
+    add_button(*this, 342, 460, 340, 40, COLORS_GREY, gettext(u"TOURNAMENT"))->active = 0;
+    add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_set_menu", {u"1"});
+    selected_widget = league_button;
+}
