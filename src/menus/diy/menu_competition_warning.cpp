@@ -8,12 +8,10 @@
 #include "core/t_game_action_queue.h"
 #include "core/widgets/t_button.h"
 #include "core/widgets/t_label.h"
-#include "menus/teams/lib_team_browsing.h"
+#include "menus/diy/diy_form.h"
 #include "model/t_competition.h"
 
 namespace {
-constexpr int32_t MODE_DIY_COMPETITION = 6;
-constexpr t_button_colors COLORS_PANEL{0xDC0000, 0xFF4141, 0x8C0000};
 
 std::shared_ptr<t_label> add_line(t_game_mode& screen, int32_t y, const std::u16string& text) {
     auto l = std::make_shared<t_label>();
@@ -34,12 +32,12 @@ MenuCompetitionWarning::MenuCompetitionWarning() {
     auto [line1, line2] = split_warning(gettext(u"YOU ARE ABOUT TO LOSE YOUR CURRENT DIY COMPETITION"));
     if (backgrounds) img_background = backgrounds->get("menu_competition.jpg");
 
-    add_button(*this, 312, 40, 400, 40, COLORS_TITLE, gettext(u"DIY COMPETITION"))->active = 0;
-    add_button(*this, 222, 240, 580, 240, COLORS_PANEL, u"")->active = 0;
+    add_diy_button(*this, 312, 40, 400, 40, DIY_TITLE, gettext(u"DIY COMPETITION"))->active = 0;
+    add_diy_button(*this, 222, 240, 580, 240, DIY_WARNING, u"")->active = 0;
     add_line(*this, 340, line1);
     add_line(*this, 380, line2);
-    add_button(*this, 422, 620, 180, 34, COLORS_LEAD_ON, gettext(u"CONTINUE"))->bind("fire1_down", "bc_continue");
-    auto abort = add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"ABORT"));
+    add_diy_button(*this, 422, 620, 180, 34, DIY_LEAD_ON, gettext(u"CONTINUE"))->bind("fire1_down", "bc_continue");
+    auto abort = add_diy_button(*this, 422, 700, 180, 34, DIY_EXIT, gettext(u"ABORT"));
     abort->bind("fire1_down", "bc_set_menu", {u"1"});
     // A stray press of fire 1 keeps the competition.
     selected_widget = abort;

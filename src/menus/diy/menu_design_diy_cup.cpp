@@ -36,7 +36,7 @@ MenuDesignDiyCup::MenuDesignDiyCup() {
     // The hub then opens the cup on its first tie.
     menu->show_result = 0;
 
-    add_button(*this, 252, 40, 520, 40, COLORS_TITLE, gettext(u"DESIGN DIY CUP"))->active = 0;
+    add_diy_button(*this, 252, 40, 520, 40, DIY_TITLE, gettext(u"DESIGN DIY CUP"))->active = 0;
     w_cup_name = add_name_entry(*this, 42, 101, 930, cup->name, "bc_update_cup_name");
 
     // Left column: season or pitch type, TIME, ROUNDS; right column: AWAY GOALS, SUBSTITUTES,
@@ -57,7 +57,7 @@ MenuDesignDiyCup::MenuDesignDiyCup() {
     add_caption(*this, 472, 144, 218, 34, gettext(u"AWAY GOALS"));
     auto away = std::make_shared<t_button>();
     away->set_geometry(700, 144, 272, 34);
-    set_button_colors(*away, COLORS_VALUE);
+    paint_diy(*away, DIY_VALUE);
     away->set_text(cup->get_away_goals_label(), 0, 14);
     away->bind("fire1_down", "bc_away_goals");
     w_away_goals = away;
@@ -93,16 +93,16 @@ MenuDesignDiyCup::MenuDesignDiyCup() {
         w_round_penalties[i] = add_value(*this, 732, y, 240, 30, u"");
         w_round_penalties[i]->bind("fire1_down", "bc_penalties", {row});
         w_round_penalties[i]->active = 0;
-        set_button_colors(static_cast<t_button&>(*w_round_penalties[i]), COLORS_GREY);
+        paint_diy(static_cast<t_button&>(*w_round_penalties[i]), DIY_GREY);
         update_round_row(i);
     }
 
-    add_button(*this, 342, 535, 340, 40, COLORS_LEAD_ON, gettext(u"CLUB TEAMS"))->bind("fire1_down", "bc_club_teams");
-    add_button(*this, 342, 585, 340, 40, COLORS_LEAD_ON, gettext(u"NATIONAL TEAMS"))
+    add_diy_button(*this, 342, 535, 340, 40, DIY_LEAD_ON, gettext(u"CLUB TEAMS"))->bind("fire1_down", "bc_club_teams");
+    add_diy_button(*this, 342, 585, 340, 40, DIY_LEAD_ON, gettext(u"NATIONAL TEAMS"))
         ->bind("fire1_down", "bc_national_teams");
-    add_button(*this, 342, 635, 340, 40, COLORS_LEAD_ON, gettext(u"CUSTOM TEAMS"))
+    add_diy_button(*this, 342, 635, 340, 40, DIY_LEAD_ON, gettext(u"CUSTOM TEAMS"))
         ->bind("fire1_down", "bc_custom_teams");
-    add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_exit");
+    add_diy_button(*this, 422, 700, 180, 34, DIY_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_exit");
 }
 
 const t_callback_table& MenuDesignDiyCup::callbacks() {
@@ -233,17 +233,17 @@ void MenuDesignDiyCup::hand_over(int32_t mode) {
 }
 
 int32_t MenuDesignDiyCup::bc_club_teams() {
-    hand_over(MODE_CLUBS_CONFEDERATION);
+    hand_over(MODE_DIY_CLUB_TEAMS);
     return 0;
 }
 
 int32_t MenuDesignDiyCup::bc_national_teams() {
-    hand_over(MODE_NATIONALS_CONFEDERATION);
+    hand_over(MODE_DIY_NATIONAL_TEAMS);
     return 0;
 }
 
 int32_t MenuDesignDiyCup::bc_custom_teams() {
-    hand_over(MODE_SELECT_TEAMS);
+    hand_over(MODE_DIY_CUSTOM_TEAMS);
     return 0;
 }
 

@@ -22,7 +22,7 @@ MenuDesignDiyLeague::MenuDesignDiyLeague() {
     // The hub then opens on the league's first fixture.
     menu->show_result = 0;
 
-    add_button(*this, 252, 40, 520, 40, COLORS_TITLE, gettext(u"DESIGN DIY LEAGUE"))->active = 0;
+    add_diy_button(*this, 252, 40, 520, 40, DIY_TITLE, gettext(u"DESIGN DIY LEAGUE"))->active = 0;
     w_league_name = add_name_entry(*this, 142, 120, 700, league->name, "bc_update_league_name");
 
     // A grid of rows 45 pixels apart: captions at x 142, values at x 602.
@@ -68,12 +68,12 @@ MenuDesignDiyLeague::MenuDesignDiyLeague() {
     bind_stepping(static_cast<t_button&>(*w_bench_size), "bc_bench_size");
     update_bench_size_button();
 
-    add_button(*this, 342, 505, 340, 40, COLORS_LEAD_ON, gettext(u"CLUB TEAMS"))->bind("fire1_down", "bc_club_teams");
-    add_button(*this, 342, 565, 340, 40, COLORS_LEAD_ON, gettext(u"NATIONAL TEAMS"))
+    add_diy_button(*this, 342, 505, 340, 40, DIY_LEAD_ON, gettext(u"CLUB TEAMS"))->bind("fire1_down", "bc_club_teams");
+    add_diy_button(*this, 342, 565, 340, 40, DIY_LEAD_ON, gettext(u"NATIONAL TEAMS"))
         ->bind("fire1_down", "bc_national_teams");
-    add_button(*this, 342, 625, 340, 40, COLORS_LEAD_ON, gettext(u"CUSTOM TEAMS"))
+    add_diy_button(*this, 342, 625, 340, 40, DIY_LEAD_ON, gettext(u"CUSTOM TEAMS"))
         ->bind("fire1_down", "bc_custom_teams");
-    add_button(*this, 422, 700, 180, 34, COLORS_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_exit");
+    add_diy_button(*this, 422, 700, 180, 34, DIY_EXIT, gettext(u"EXIT"))->bind("fire1_down", "bc_exit");
     selected_widget = w_time;
 }
 
@@ -180,17 +180,17 @@ void MenuDesignDiyLeague::hand_over(int32_t mode) {
 }
 
 int32_t MenuDesignDiyLeague::bc_club_teams() {
-    hand_over(MODE_CLUBS_CONFEDERATION);
+    hand_over(MODE_DIY_CLUB_TEAMS);
     return 0;
 }
 
 int32_t MenuDesignDiyLeague::bc_national_teams() {
-    hand_over(MODE_NATIONALS_CONFEDERATION);
+    hand_over(MODE_DIY_NATIONAL_TEAMS);
     return 0;
 }
 
 int32_t MenuDesignDiyLeague::bc_custom_teams() {
-    hand_over(MODE_SELECT_TEAMS);
+    hand_over(MODE_DIY_CUSTOM_TEAMS);
     return 0;
 }
 
