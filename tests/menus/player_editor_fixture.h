@@ -27,11 +27,18 @@ protected:
         std::filesystem::copy(std::filesystem::path(TOVU_BUILD_DIR) / "images", "images",
                               std::filesystem::copy_options::recursive);
         browse_test::write_files();
+        if (std::filesystem::exists(std::filesystem::path(TOVU_BUILD_DIR) / "images/player/menu"))
+            std::filesystem::copy(
+                std::filesystem::path(TOVU_BUILD_DIR) / "images/player/menu", "images/player/menu",
+                std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(std::filesystem::path(TOVU_BUILD_DIR) / "images/skill.png", "images/skill.png",
                                    std::filesystem::copy_options::overwrite_existing);
+        // The generated faces where the build has them, else plain stand-ins.
         for (size_t i = 0; i < hair_cut.size(); ++i)
-            picture("images/player/menu/" + std::to_string(hair_cut[i]) + ".png", 16, 18,
-                    0xFF000000u | (0xC08040u + 0x030201u * static_cast<uint32_t>(i)));
+            if (!std::filesystem::exists(std::filesystem::path(TOVU_BUILD_DIR) / "images/player/menu" /
+                                         (std::to_string(hair_cut[i]) + ".png")))
+                picture("images/player/menu/" + std::to_string(hair_cut[i]) + ".png", 16, 18,
+                        0xFF000000u | (0xC08040u + 0x030201u * static_cast<uint32_t>(i)));
     }
     void SetUp() override {
         browse_test::SetUp();
