@@ -231,9 +231,14 @@ TEST_F(WorldTeams, TeamTableAndFlagsTableListTheWorld) {
     }
     EXPECT_GE(tables, 1);
     load_flags_table();
-    std::set<std::string> flags;
-    for (const auto& code : flags_table) flags.insert(narrow(code));
-    for (const std::string& code : nation_codes()) EXPECT_TRUE(flags.count(code)) << code;
+    // The player editor steps nationalities over the first 204 entries only, so every code the
+    // world gives its players must stand there or an edited player could never get it back.
+    std::map<std::string, size_t> cell;
+    for (size_t i = 0; i < flags_table.size(); ++i) cell.emplace(narrow(flags_table[i]), i);
+    for (const std::string& code : nation_codes()) {
+        ASSERT_TRUE(cell.count(code)) << code;
+        EXPECT_LT(cell[code], 204u) << code;
+    }
 }
 
 // The team files hold nothing the fixed-column layout cannot carry, and the lines the game's
