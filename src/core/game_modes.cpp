@@ -16,6 +16,8 @@
 #include "menus/main/menu_match_options.h"
 #include "menus/main/menu_warranty.h"
 #include "menus/player_editor/menu_edit_players.h"
+#include "menus/team_editor/menu_edit_team.h"
+#include "menus/team_editor/menu_view_team.h"
 #include "menus/teams/menu_clubs_confederation.h"
 #include "menus/teams/menu_clubs_country.h"
 #include "menus/teams/menu_clubs_division.h"
@@ -171,8 +173,12 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<t_menu_tactics_load>();
         case 6:
             return std::make_shared<MenuDiyCompetition>();
+        case 17:
+            return std::make_shared<MenuEditTeam>();
         case 20:
             return std::make_shared<MenuDesignDiyLeague>();
+        case 26:
+            return std::make_shared<MenuViewTeam>();
         case 27:
             return std::make_shared<MenuCompetitionWarning>();
         case 28:
