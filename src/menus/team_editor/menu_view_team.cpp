@@ -62,15 +62,19 @@ std::string lower(const std::u16string& code) {
 
 MenuViewTeam::MenuViewTeam() {
     type_id = &t_game_mode::callbacks();
-    // The squad list always names a team of the competition; anything else is a broken state.
-    if (!competition || !competition->teams) plat::fatal("No competition team to view");
-    team = *list_nth(*competition->teams, competition->team_to_view);
+    // The squad list always names a team of the competition; without one the sheet stays empty.
+    const int32_t i = competition ? competition->team_to_view : -1;
+    if (competition && competition->teams && i >= 0 && i < static_cast<int32_t>(competition->teams->size()))
+        team = (*competition->teams)[static_cast<size_t>(i)];
+    if (!team) team = std::make_shared<t_team>();
     if (backgrounds) img_background = backgrounds->get("menu_set_team.jpg");
 
     // The country code comes from the team file: one that could name a file outside the flags
     // folder is refused with the loader's message for a missing flag.
-    const std::string code = is_safe_key(team->country) ? lower(team->country) : std::string("-");
-    img_hflag = load_image("images/flags/small", code + ".png", 0, 0);
+    if (!team->country.empty()) {
+        const std::string code = is_safe_key(team->country) ? lower(team->country) : std::string("-");
+        img_hflag = load_image("images/flags/small", code + ".png", 0, 0);
+    }
     const bool club = team->national == 0;
     if (club) img_pflags = load_image("images", "flags_t.png", 0, 0xFF3399);
     for (const auto& p : team->players) p->create_face();
@@ -138,7 +142,7 @@ MenuViewTeam::MenuViewTeam() {
     const int32_t eh = team->clnf ? team->clnf->height() : 0;
     emblem->set_geometry(35, 65 - eh / 2, ew, eh);
     add(emblem);
-    const int32_t fw = img_hflag->width(), fh = img_hflag->height();
+    const int32_t fw = img_hflag ? img_hflag->width() : 0, fh = img_hflag ? img_hflag->height() : 0;
     auto flag = make<t_button>(917, 45, fw + 4, fh + 4);
     flag->set_colors(0, 0x8F8D8D, 0x8F8D8D);
     flag->image = img_hflag;
