@@ -75,7 +75,9 @@ MenuEditTeam::MenuEditTeam() {
     if (!edited_team) edited_team = team[0] = std::make_shared<t_team>();
     selected_ply = 0;
     if (backgrounds) img_background = backgrounds->get("menu_edit_team.jpg");
-    edited_team->load_clnf(0);
+    // A team never read from a team file (none chosen) gets no pictures.
+    const bool loaded = !edited_team->players.empty();
+    if (loaded) edited_team->load_clnf(0);
 
     // The eleven line-up rows, 25 pixels apart from y 400. The cells only show; the select
     // button over the whole row takes the keys, the joysticks and the mouse.
@@ -167,7 +169,7 @@ MenuEditTeam::MenuEditTeam() {
     player_kit = std::make_shared<t_player_kit>();
     player_kit->set_position(233, 385);
     player_kit->team = edited_team;
-    player_kit->reload();
+    if (loaded) player_kit->reload();
     add(player_kit);
 
     // The emblem centred on x 650, and the formation board of the edited team.
@@ -177,10 +179,12 @@ MenuEditTeam::MenuEditTeam() {
     const int32_t eh = edited_team->clnf ? edited_team->clnf->height() : 0;
     w_clnf->set_geometry(650 - ew / 2, 32, ew, eh);
     add(w_clnf);
-    auto board = std::make_shared<t_board>();
-    board->set_position(720, 55);
-    board->set_teams(edited_team, nullptr);
-    add(board);
+    if (loaded) {
+        auto board = std::make_shared<t_board>();
+        board->set_position(720, 55);
+        board->set_teams(edited_team, nullptr);
+        add(board);
+    }
 
     // The bottom bar.
     auto players = add(make(40, 708, 160, 36, PLAYERS, gettext(u"PLAYERS"), 0, 14));

@@ -71,17 +71,21 @@ MenuViewTeam::MenuViewTeam() {
 
     // The country code comes from the team file: one that could name a file outside the flags
     // folder is refused with the loader's message for a missing flag.
-    if (!team->country.empty()) {
+    // An empty sheet (no team to view) loads no pictures.
+    const bool loaded = !team->players.empty();
+    if (loaded && !team->country.empty()) {
         const std::string code = is_safe_key(team->country) ? lower(team->country) : std::string("-");
         img_hflag = load_image("images/flags/small", code + ".png", 0, 0);
     }
     const bool club = team->national == 0;
-    if (club) img_pflags = load_image("images", "flags_t.png", 0, 0xFF3399);
+    if (loaded && club) img_pflags = load_image("images", "flags_t.png", 0, 0xFF3399);
     for (const auto& p : team->players) p->create_face();
-    team->load_clnf(0);
-    t_color_replacement_list yellow;
-    yellow.add(0xFCFCFC, 0xFCFC00);
-    img_ucode10y = load_and_edit_png("images/ucode_10.png", yellow, 1, 0x0000FF);
+    if (loaded) {
+        team->load_clnf(0);
+        t_color_replacement_list yellow;
+        yellow.add(0xFCFCFC, 0xFCFC00);
+        img_ucode10y = load_and_edit_png("images/ucode_10.png", yellow, 1, 0x0000FF);
+    }
 
     // Columns after the name: nationality (clubs only), role, three skill letters, goals.
     const bool flags = club && settings.use_flags == 1;
@@ -149,10 +153,12 @@ MenuViewTeam::MenuViewTeam() {
     flag->set_frame(fw, fh, 0, 0);
     flag->active = 0;
     add(flag);
-    auto board = std::make_shared<t_board>();
-    board->set_position(627, 126);
-    board->set_teams(team, nullptr);
-    add(board);
+    if (loaded) {
+        auto board = std::make_shared<t_board>();
+        board->set_position(627, 126);
+        board->set_teams(team, nullptr);
+        add(board);
+    }
     auto exit = make<t_button>(809, 688, 145, 40);
     paint(*exit, EXIT);
     exit->set_text(gettext(u"EXIT"), 0, 14);
