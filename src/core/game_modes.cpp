@@ -4,6 +4,13 @@
 #include "core/constants.h"
 #include "core/t_game.h"
 #include "core/t_placeholder_mode.h"
+#include "menus/competition/menu_cup_info.h"
+#include "menus/competition/menu_league_info.h"
+#include "menus/competition/menu_play_cup.h"
+#include "menus/competition/menu_play_league.h"
+#include "menus/competition/menu_select_squad_to_view.h"
+#include "menus/competition/menu_top_scorers.h"
+#include "menus/competition/menu_view_statistics.h"
 #include "menus/diy/menu_competition_warning.h"
 #include "menus/diy/menu_design_diy_cup.h"
 #include "menus/diy/menu_design_diy_league.h"
@@ -157,6 +164,20 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuViewSelectedTeams>();
         case 16:
             return std::make_shared<MenuEditPlayers>();
+        case 21:
+            return std::make_shared<MenuPlayLeague>();
+        case 22:
+            return std::make_shared<MenuViewStatistics>();
+        case 23:
+            return std::make_shared<MenuTopScorers>();
+        case 24:
+            return std::make_shared<MenuLeagueInfo>();
+        case 25:
+            return std::make_shared<MenuSelectSquadToView>();
+        case 29:
+            return std::make_shared<MenuPlayCup>();
+        case 30:
+            return std::make_shared<MenuCupInfo>();
         case 69:
             return std::make_shared<t_menu_select_tactics_to_edit>();
         case 70:
