@@ -240,6 +240,9 @@ protected:
         // One-pixel menu faces for every hair cut.
         for (int32_t code : hair_cut)
             put("images/player/menu/" + std::to_string(code) + ".png", png_test::rgba_png(1, 1, {0xFF808080u}));
+        // The cup hub's scroll arrows and the 10-pixel font, whose white glyph entry it recolours.
+        put("images/scroll.png", png_test::rgba_png(32, 32, std::vector<uint32_t>(32 * 32, 0xFFFFFFFFu)));
+        put("images/ucode_10.png", png_test::indexed_png(2, 1, {0x0000FF, 0xFCFCFC}, {0, 1}));
         put("COPYING", get(fs::path(TOVU_BUILD_DIR) / "COPYING"));
         std::string tone = get(fs::path(TOVU_TEST_FIXTURES) / "audio" / "tone.ogg");
         put("music/first.ogg", tone);

@@ -19,6 +19,7 @@
 #include "core/t_settings.h"
 #include "core/widgets/t_button.h"
 #include "model/lib_team_list.h"
+#include "model/png_test_util.h"
 #include "model/t_team.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -155,6 +156,9 @@ protected:
         picture("images/player/menu/101.png", 16, 18, 0xFF808080);
         // The player editor's skill cells: 8 levels across, star or not down.
         picture("images/skill.png", 256, 26, 0xFF808080);
+        // The cup hub's scroll arrows and the 10-pixel font, whose white glyph entry it recolours.
+        picture("images/scroll.png", 32, 32, 0xFFFFFFFF);
+        put("images/ucode_10.png", png_test::indexed_png(2, 1, {0x0000FF, 0xFCFCFC}, {0, 1}));
     }
     // A picture of w x h pixels in one colour (0xAARRGGBB), its folders made.
     static void picture(const std::string& path, int w, int h, uint32_t argb) {
