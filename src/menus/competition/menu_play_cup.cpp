@@ -48,10 +48,13 @@ MenuPlayCup::MenuPlayCup() {
     }
     matches = static_cast<int32_t>(cup->calendar_current.size());
     if (matches > ROWS_SHOWN && cup->current_match > 4) offset = std::min(cup->current_match - 4, matches - ROWS_SHOWN);
-    img_scroll = load_image("images", "scroll.png", 0, 0);
-    t_color_replacement_list green;
-    green.add(0xFCFCFC, 0x21E337);
-    img_ucode10g = load_and_edit_png("images/ucode_10.png", green, IMG_FLAG_MASKED, 0x00F700);
+    // A cup not drawn yet has no tie rows to draw with these.
+    if (matches > 0) {
+        img_scroll = load_image("images", "scroll.png", 0, 0);
+        t_color_replacement_list green;
+        green.add(0xFCFCFC, 0x21E337);
+        img_ucode10g = load_and_edit_png("images/ucode_10.png", green, IMG_FLAG_MASKED, 0x00F700);
+    }
 
     add_title(*this, 840, cup->get_menu_title());
 
