@@ -7,9 +7,6 @@
 #include "platform/text.h"
 #include "platform/video.h"
 
-namespace {
-
-// Checks the folder and the file the way every guarded load does and returns the path.
 std::string checked_path(const std::string& folder, const std::string& file) {
     int kind = plat::file_type(folder);
     if (kind == plat::FILE_NONE) plat::fatal("Folder not found: " + folder);
@@ -20,8 +17,6 @@ std::string checked_path(const std::string& folder, const std::string& file) {
     if (leaves_folder || plat::file_type(path) != plat::FILE_PLAIN) plat::fatal("File not found: " + path);
     return path;
 }
-
-}  // namespace
 
 image_ptr load_image(const std::string& folder, const std::string& file, int32_t flags, int32_t mask_colour) {
     std::string path = checked_path(folder, file);

@@ -10,6 +10,11 @@
 using plat::image_ptr;
 using plat::pixmap_ptr;
 
+// The checks every guarded load makes, in order, each failure fatal: the folder exists and is a
+// folder ("Folder not found: ", "Error: ... is a file and not a folder"), the name stays in it and
+// names a plain file ("File not found: "). Returns folder + "/" + file.
+std::string checked_path(const std::string& folder, const std::string& file);
+
 // Loads folder + "/" + file as an image; a missing folder or file, or a picture that cannot be
 // decoded, stops the program with a message naming it. A mask colour of 0 keeps the current one.
 image_ptr load_image(const std::string& folder, const std::string& file, int32_t flags, int32_t mask_colour);

@@ -17,27 +17,6 @@ namespace {
 
 // --- fixed-column text ------------------------------------------------------------------------
 
-// Reads a team file's bytes line by line: a line ends at LF, at a NUL byte or at the end of the
-// file, and every CR is dropped. Past the end every line is empty.
-class line_reader {
-public:
-    explicit line_reader(const std::vector<uint8_t>& bytes) : b_(bytes) {}
-    bool eof() const { return pos_ >= b_.size(); }
-    uint8_t byte() { return b_[pos_++]; }
-    std::string line() {
-        std::string s;
-        while (pos_ < b_.size()) {
-            uint8_t c = b_[pos_++];
-            if (c == '\n' || c == 0) break;
-            if (c != '\r') s.push_back(static_cast<char>(c));
-        }
-        return s;
-    }
-
-private:
-    const std::vector<uint8_t>& b_;
-    size_t pos_ = 0;
-};
 
 // Columns from (1-based) of a line, at most len of them; empty beyond the end of the line.
 std::string cols(const std::string& line, size_t from, size_t len = std::string::npos) {

@@ -6,6 +6,34 @@
 #include <string>
 #include <vector>
 
+// Reads a team file's bytes line by line: a line ends at LF, at a NUL byte or at the end of the
+// file, and every CR is dropped. Past the end every line is empty.
+class line_reader {
+public:
+    explicit line_reader(const std::vector<uint8_t>& bytes) : b_(bytes) {}
+    bool eof() const { return pos_ >= b_.size(); }
+    uint8_t byte() { return b_[pos_++]; }
+    // Moves past the next "#" that opens a section; false at the end of the file.
+    bool next_section() {
+        while (pos_ < b_.size())
+            if (b_[pos_++] == '#') return true;
+        return false;
+    }
+    std::string line() {
+        std::string s;
+        while (pos_ < b_.size()) {
+            uint8_t c = b_[pos_++];
+            if (c == '\n' || c == 0) break;
+            if (c != '\r') s.push_back(static_cast<char>(c));
+        }
+        return s;
+    }
+
+private:
+    const std::vector<uint8_t>& b_;
+    size_t pos_ = 0;
+};
+
 class t_team;
 
 // One section of a team file as the browsing screens list it.

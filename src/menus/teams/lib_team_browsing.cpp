@@ -42,33 +42,6 @@ namespace {
 
 std::string shown(const std::u16string& s) { return plat::u16_to_utf8(s); }
 
-// A team file's bytes read as the team reader reads them: a line ends at LF, NUL or the end of
-// the file, and every CR is dropped.
-class file_lines {
-public:
-    explicit file_lines(const std::vector<uint8_t>& bytes) : b_(bytes) {}
-    bool eof() const { return pos_ >= b_.size(); }
-    // Moves past the next "#" that opens a section; false at the end of the file.
-    bool next_section() {
-        while (pos_ < b_.size())
-            if (b_[pos_++] == '#') return true;
-        return false;
-    }
-    std::string line() {
-        std::string s;
-        while (pos_ < b_.size()) {
-            uint8_t c = b_[pos_++];
-            if (c == '\n' || c == 0) break;
-            if (c != '\r') s.push_back(static_cast<char>(c));
-        }
-        return s;
-    }
-
-private:
-    const std::vector<uint8_t>& b_;
-    size_t pos_ = 0;
-};
-
 // The team number of a section from the rest of its "#" line: its 10th to 12th characters.
 int32_t section_number(const std::string& head) { return head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0; }
 
@@ -78,7 +51,7 @@ int32_t section_number(const std::string& head) { return head.size() > 9 ? plat:
 int32_t count_section_players(const std::u16string& ext, int32_t number) {
     plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
     if (!b) plat::fatal("Invalid team file: data/team_" + shown(ext) + ".qzt");
-    file_lines in(b->bytes());
+    line_reader in(b->bytes());
     while (in.next_section()) {
         if (section_number(in.line()) != number) continue;
         for (int32_t i = 1; i <= 20; ++i) in.line();
@@ -102,7 +75,7 @@ std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
     std::map<int32_t, emblem_fields> out;
     plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
     if (!b) return out;
-    file_lines in(b->bytes());
+    line_reader in(b->bytes());
     auto cols = [](const std::string& l, size_t from, size_t len) {
         return from - 1 < l.size() ? l.substr(from - 1, len) : std::string();
     };
