@@ -23,6 +23,10 @@
 #include "menus/main/menu_match_options.h"
 #include "menus/main/menu_warranty.h"
 #include "menus/player_editor/menu_edit_players.h"
+#include "menus/prematch/menu_match_presentation.h"
+#include "menus/prematch/menu_replay_match.h"
+#include "menus/prematch/menu_set_team.h"
+#include "menus/prematch/menu_test_match.h"
 #include "menus/team_editor/menu_edit_team.h"
 #include "menus/team_editor/menu_view_team.h"
 #include "menus/teams/menu_clubs_confederation.h"
@@ -178,6 +182,14 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuPlayCup>();
         case 30:
             return std::make_shared<MenuCupInfo>();
+        case 15:
+            return std::make_shared<MenuSetTeam>();
+        case 18:
+            return std::make_shared<MenuMatchPresentation>();
+        case 19:
+            return std::make_shared<MenuReplayMatch>();
+        case 32:
+            return std::make_shared<MenuTestMatch>();
         case 69:
             return std::make_shared<t_menu_select_tactics_to_edit>();
         case 70:
