@@ -391,6 +391,12 @@ protected:
         ADD_FAILURE() << "no widget " << plat::u16_to_utf8(text) << " on mode " << mode();
         return nullptr;
     }
+    // The same, or null when there is none.
+    std::shared_ptr<t_widget> widget_named(const std::u16string& text) {
+        for (auto& w : g->fg_mode->widgets)
+            if (w->visible && w->text == text) return w;
+        return nullptr;
+    }
     // Saves the frame shown into the folder named by TOVU_SHOTS, when it is set, for a look.
     static void shot(const std::string& name) {
         const char* folder = std::getenv("TOVU_SHOTS");

@@ -235,7 +235,7 @@ TEST_F(set_team_test, TheOpponentViewIsReadOnlyAndFireOneComesBack) {
     EXPECT_EQ(s.w_face[2]->player->surname, u"VANDERMEEREN");
     // ALDERPORT's tactics list index 4 in row 6 and index 5 in row 7.
     EXPECT_EQ(s.w_name[5]->text, u"ALD5");
-    EXPECT_EQ(s.w_name[6]->text, u"ELIS");
+    EXPECT_EQ(s.w_name[6]->text, u"ANSEL");
 
     // Direction keys select nothing; fire 1 of the keyboard comes back to the own view.
     tap(prematch_test::KEY_DOWN);

@@ -16,6 +16,7 @@
 #include "core/lib_language.h"
 #include "core/t_game.h"
 #include "core/t_game_action_queue.h"
+#include "core/t_placeholder_mode.h"
 #include "core/t_settings.h"
 #include "core/widgets/t_button.h"
 #include "model/lib_team_list.h"
@@ -66,9 +67,15 @@ inline std::string section(int number, const std::string& country, const std::st
 }
 
 // A test game: the real mode table, built on a bare game that loads nothing.
+// The line-up and presentation screens that PLAY leads to are stand-ins here: these tests look
+// at the teams as selection hands them over, before those screens set anything up.
 class browse_game : public t_game {
 public:
     browse_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 15 || mode == 18) return std::make_shared<t_placeholder_mode>(mode, "Stand-in");
+        return t_game::new_mode(mode);
+    }
 };
 
 class browse_test : public ::testing::Test {
