@@ -13,6 +13,7 @@
 #include "core/lib_language.h"
 #include "core/lib_main.h"
 #include "core/t_backgrounds.h"
+#include "core/t_placeholder_mode.h"
 #include "menus/menus_test_util.h"
 #include "model/data_hair_cuts.h"
 #include "model/data_kit_styles.h"
@@ -47,6 +48,16 @@ inline std::string sheet(int cols, int rows, int cw, int ch, const std::vector<u
     return png_test::indexed_png(w, h, palette, idx);
 }
 
+// The line-up screen the editor goes back to is a stand-in: these tests set no match up.
+class editor_game : public t_game {
+public:
+    editor_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 15) return std::make_shared<t_placeholder_mode>(mode, "Stand-in");
+        return t_game::new_mode(mode);
+    }
+};
+
 class editor_world : public menus_test::menu_world {
 protected:
     // Writes a stand-in only where the build gave nothing (a link counts as something).
@@ -60,6 +71,8 @@ protected:
     }
     void SetUp() override {
         menu_world::SetUp();
+        g = std::make_shared<editor_game>();
+        game = g;
         const fs::path build(TOVU_BUILD_DIR);
         // The generated pictures, linked one by one beside the test's own (the test never writes
         // through a link into the build folder).
