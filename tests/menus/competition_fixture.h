@@ -22,6 +22,7 @@
 #include "core/t_game.h"
 #include "core/t_game_action_queue.h"
 #include "core/t_game_mode.h"
+#include "core/t_placeholder_mode.h"
 #include "core/t_settings.h"
 #include "core/widgets/t_button.h"
 #include "core/widgets/t_label.h"
@@ -66,6 +67,17 @@ inline std::shared_ptr<t_team> squad(const std::u16string& name, int32_t control
     return t;
 }
 
+// The line-up and presentation screens a fixture leads to are stand-ins here: these tests look at
+// where the hubs go, not at those screens.
+class hub_game : public t_game {
+public:
+    hub_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 15 || mode == 18) return std::make_shared<t_placeholder_mode>(mode, "Stand-in");
+        return t_game::new_mode(mode);
+    }
+};
+
 class competition_screens : public ::testing::Test {
 protected:
     fs::path dir;
@@ -109,7 +121,7 @@ protected:
         league = nullptr;
         cup = nullptr;
         music_mute = 1;
-        g = std::make_shared<t_game>(t_game::bare_t{});
+        g = std::make_shared<hub_game>();
         game = g;
         game_action_queue = std::make_shared<t_game_action_queue>();
         light = 247;
