@@ -135,11 +135,11 @@ bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_
 }
 
 bool decode_wav(sound& s, const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return false;
-    bool ok = convert(s, spec.format, spec.channels, spec.freq, buf, len);
+    if (!SDL_LoadWAV(path.c_str(), &wav_format, &buf, &len)) return false;
+    bool ok = convert(s, wav_format.format, wav_format.channels, wav_format.freq, buf, len);
     SDL_FreeWAV(buf);
     return ok;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct png_spec {
+struct png_desc {
     int color_type = PNG_COLOR_TYPE_RGB;
     int depth = 8;
     int w = 2, h = 2;
@@ -34,7 +34,7 @@ void write_mem(png_structp png, png_bytep data, png_size_t n) {
 }
 void flush_mem(png_structp) {}
 
-std::vector<uint8_t> encode_png(const png_spec& s) {
+std::vector<uint8_t> encode_png(const png_desc& s) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -84,8 +84,8 @@ std::vector<uint8_t> encode_jpeg(int w, int h, int components, const std::vector
     return out;
 }
 
-png_spec spec(int color_type, int depth, int w, int h, std::vector<uint8_t> samples) {
-    png_spec s;
+png_desc describe(int color_type, int depth, int w, int h, std::vector<uint8_t> samples) {
+    png_desc s;
     s.color_type = color_type;
     s.depth = depth;
     s.w = w;
@@ -106,21 +106,21 @@ protected:
 };
 
 TEST_F(ImageTest, EveryPngKindDecodesToArgb) {
-    png_spec grey = spec(PNG_COLOR_TYPE_GRAY, 8, 2, 1, {0x00, 0x80});
-    png_spec grey4 = spec(PNG_COLOR_TYPE_GRAY, 4, 2, 1, {0x0F});  // 4-bit grey 0 and 15
-    png_spec grey_alpha = spec(PNG_COLOR_TYPE_GRAY_ALPHA, 8, 1, 1, {0x40, 0x7F});
-    png_spec rgb = spec(PNG_COLOR_TYPE_RGB, 8, 2, 1, {1, 2, 3, 250, 251, 252});
-    png_spec rgba = spec(PNG_COLOR_TYPE_RGB_ALPHA, 8, 1, 1, {10, 20, 30, 40});
-    png_spec rgb16 = spec(PNG_COLOR_TYPE_RGB, 16, 1, 1, {0x12, 0x99, 0x34, 0x00, 0xAB, 0xFF});
-    png_spec rgba16 = spec(PNG_COLOR_TYPE_RGB_ALPHA, 16, 1, 1, {0x12, 0, 0x34, 0, 0x56, 0, 0x80, 0xFF});
-    png_spec palette = spec(PNG_COLOR_TYPE_PALETTE, 8, 3, 1, {2, 0, 1});
+    png_desc grey = describe(PNG_COLOR_TYPE_GRAY, 8, 2, 1, {0x00, 0x80});
+    png_desc grey4 = describe(PNG_COLOR_TYPE_GRAY, 4, 2, 1, {0x0F});  // 4-bit grey 0 and 15
+    png_desc grey_alpha = describe(PNG_COLOR_TYPE_GRAY_ALPHA, 8, 1, 1, {0x40, 0x7F});
+    png_desc rgb = describe(PNG_COLOR_TYPE_RGB, 8, 2, 1, {1, 2, 3, 250, 251, 252});
+    png_desc rgba = describe(PNG_COLOR_TYPE_RGB_ALPHA, 8, 1, 1, {10, 20, 30, 40});
+    png_desc rgb16 = describe(PNG_COLOR_TYPE_RGB, 16, 1, 1, {0x12, 0x99, 0x34, 0x00, 0xAB, 0xFF});
+    png_desc rgba16 = describe(PNG_COLOR_TYPE_RGB_ALPHA, 16, 1, 1, {0x12, 0, 0x34, 0, 0x56, 0, 0x80, 0xFF});
+    png_desc palette = describe(PNG_COLOR_TYPE_PALETTE, 8, 3, 1, {2, 0, 1});
     palette.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-    png_spec palette2 = spec(PNG_COLOR_TYPE_PALETTE, 2, 2, 1, {0x40});  // 2-bit indices 1 and 0
+    png_desc palette2 = describe(PNG_COLOR_TYPE_PALETTE, 2, 2, 1, {0x40});  // 2-bit indices 1 and 0
     palette2.palette = {{9, 8, 7}, {1, 2, 3}};
 
     struct {
         const char* name;
-        png_spec spec;
+        png_desc desc;
         std::vector<uint32_t> want;
     } cases[] = {
         {"grey", grey, {0xFF000000, 0xFF808080}},
@@ -134,10 +134,10 @@ TEST_F(ImageTest, EveryPngKindDecodesToArgb) {
         {"palette 2-bit", palette2, {0xFF010203, 0xFF090807}},
     };
     for (auto& c : cases) {
-        auto img = load(encode_png(c.spec), plat::IMG_PLAIN);
+        auto img = load(encode_png(c.desc), plat::IMG_PLAIN);
         ASSERT_TRUE(img) << c.name;
-        EXPECT_EQ(img->width(), c.spec.w) << c.name;
-        EXPECT_EQ(img->height(), c.spec.h) << c.name;
+        EXPECT_EQ(img->width(), c.desc.w) << c.name;
+        EXPECT_EQ(img->height(), c.desc.h) << c.name;
         EXPECT_EQ(pixels(img), c.want) << c.name;
     }
 }
@@ -145,7 +145,7 @@ TEST_F(ImageTest, EveryPngKindDecodesToArgb) {
 TEST_F(ImageTest, MaskedLoadMasksOnlyFilesWithoutAlpha) {
     plat::set_mask_color(0, 0, 255);
     // RGB without alpha: the mask colour becomes transparent (keeping its colour), the rest opaque.
-    png_spec rgb = spec(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0, 0, 255, 0, 0, 254});
+    png_desc rgb = describe(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0, 0, 255, 0, 0, 254});
     EXPECT_EQ(pixels(load(encode_png(rgb), plat::IMG_MASKED)), (std::vector<uint32_t>{0x000000FF, 0xFF0000FE}));
     EXPECT_EQ(pixels(load(encode_png(rgb), plat::IMG_MASKED | plat::IMG_DYNAMIC)),
               (std::vector<uint32_t>{0x000000FF, 0xFF0000FE}));
@@ -153,22 +153,22 @@ TEST_F(ImageTest, MaskedLoadMasksOnlyFilesWithoutAlpha) {
     EXPECT_EQ(pixels(load(encode_png(rgb), plat::IMG_PLAIN)), (std::vector<uint32_t>{0xFF0000FF, 0xFF0000FE}));
 
     // RGBA keeps its own alpha even where the colour is the mask colour.
-    png_spec rgba = spec(PNG_COLOR_TYPE_RGB_ALPHA, 8, 2, 1, {0, 0, 255, 200, 9, 9, 9, 0});
+    png_desc rgba = describe(PNG_COLOR_TYPE_RGB_ALPHA, 8, 2, 1, {0, 0, 255, 200, 9, 9, 9, 0});
     EXPECT_EQ(pixels(load(encode_png(rgba), plat::IMG_MASKED)), (std::vector<uint32_t>{0xC80000FF, 0x00090909}));
 
     // A palette with tRNS counts as having alpha: the mask is not applied.
-    png_spec pal = spec(PNG_COLOR_TYPE_PALETTE, 8, 3, 1, {0, 1, 2});
+    png_desc pal = describe(PNG_COLOR_TYPE_PALETTE, 8, 3, 1, {0, 1, 2});
     pal.palette = {{0, 0, 255}, {5, 5, 5}, {7, 7, 7}};
     pal.trns = {255, 0};  // index 2 has no entry: opaque
     EXPECT_EQ(pixels(load(encode_png(pal), plat::IMG_MASKED)),
               (std::vector<uint32_t>{0xFF0000FF, 0x00050505, 0xFF070707}));
 
     // Grey and RGB with a tRNS colour: that colour is transparent, the mask colour is ignored.
-    png_spec grey = spec(PNG_COLOR_TYPE_GRAY, 8, 2, 1, {0x10, 0x20});
+    png_desc grey = describe(PNG_COLOR_TYPE_GRAY, 8, 2, 1, {0x10, 0x20});
     grey.grey_trns = true;
     grey.trns_colour.gray = 0x20;
     EXPECT_EQ(pixels(load(encode_png(grey), plat::IMG_MASKED)), (std::vector<uint32_t>{0xFF101010, 0x00202020}));
-    png_spec rgbt = spec(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0, 0, 255, 1, 2, 3});
+    png_desc rgbt = describe(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0, 0, 255, 1, 2, 3});
     rgbt.grey_trns = true;
     rgbt.trns_colour.red = 1;
     rgbt.trns_colour.green = 2;
@@ -177,7 +177,7 @@ TEST_F(ImageTest, MaskedLoadMasksOnlyFilesWithoutAlpha) {
 
     // The mask colour in force at load time counts, not a later one.
     plat::set_mask_color(0xFF, 0x33, 0x99);
-    png_spec pink = spec(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0xFF, 0x33, 0x99, 0, 0, 255});
+    png_desc pink = describe(PNG_COLOR_TYPE_RGB, 8, 2, 1, {0xFF, 0x33, 0x99, 0, 0, 255});
     auto img = load(encode_png(pink), plat::IMG_MASKED);
     plat::set_mask_color(0, 0, 255);
     EXPECT_EQ(pixels(img), (std::vector<uint32_t>{0x00FF3399, 0xFF0000FF}));
@@ -209,7 +209,7 @@ TEST_F(ImageTest, JpegRgbAndGreyLoadOpaqueAndMaskable) {
 }
 
 TEST_F(ImageTest, DamagedOrUnknownDataGivesNull) {
-    png_spec rgb = spec(PNG_COLOR_TYPE_RGB, 8, 4, 4, std::vector<uint8_t>(48, 7));
+    png_desc rgb = describe(PNG_COLOR_TYPE_RGB, 8, 4, 4, std::vector<uint8_t>(48, 7));
     auto good = encode_png(rgb);
     std::vector<uint8_t> cut(good.begin(), good.begin() + good.size() / 2);
     std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
