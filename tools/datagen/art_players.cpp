@@ -723,7 +723,7 @@ player_art build_player_art() {
             art.outfield_poses[k] = {j.p, j.facing};
         }
     }
-    // Hair cells no pose uses still get a sensible head, upright in their column's facing.
+    // Hair cells no pose uses still get a plausible head, upright in their column's facing.
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 10; ++r)
             if (!hair[c][r].set) {
