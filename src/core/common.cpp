@@ -2,6 +2,11 @@
 #include "core/common.h"
 
 #include "core/lib_draw.h"
+#include "match/sim/t_ball.h"
+#include "match/sim/t_channel.h"
+#include "match/sim/t_grass.h"
+#include "match/sim/t_sound.h"
+#include "match/sim/t_wind.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -55,6 +60,11 @@ plat::image_ptr img_ucode10;
 plat::image_ptr img_ucode14;
 plat::image_ptr img_arrow;
 plat::image_ptr img_ucode10g;
+std::shared_ptr<t_ball> ball;
+std::shared_ptr<t_grass> grass;
+std::shared_ptr<t_wind> wind;
+std::shared_ptr<t_sound> sound;
+std::shared_ptr<t_channel> channel;
 
 int32_t ext2index(const std::u16string& key) {
     for (int32_t i = 1; i < 256; ++i)

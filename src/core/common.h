@@ -25,6 +25,11 @@ class t_league;
 class t_cup;
 class t_menu_music;
 class t_menu_input;
+class t_ball;
+class t_grass;
+class t_wind;
+class t_sound;
+class t_channel;
 
 // One entry of the team table.
 struct t_file {
@@ -113,6 +118,12 @@ extern plat::image_ptr img_ucode10;  // the two font sheets and the pointer of t
 extern plat::image_ptr img_ucode14;
 extern plat::image_ptr img_arrow;
 extern plat::image_ptr img_ucode10g;  // the 10-pixel font sheet of the match screens
+// The ball and the conditions of the match, made afresh by each match loading.
+extern std::shared_ptr<t_ball> ball;
+extern std::shared_ptr<t_grass> grass;
+extern std::shared_ptr<t_wind> wind;
+extern std::shared_ptr<t_sound> sound;
+extern std::shared_ptr<t_channel> channel;
 
 // The smallest index 1..255 whose entry has exactly this key; 0 when none.
 int32_t ext2index(const std::u16string& key);
