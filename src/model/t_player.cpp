@@ -21,8 +21,6 @@ int32_t t_player::get_y(int32_t frame) {
     return static_cast<int32_t>(data[frame].y);
 }
 
-int32_t t_player::update_frame_distance() { return 0; }
-
 int32_t t_player::draw_number() { return 0; }
 
 int32_t t_player::keeper_collision() { return 0; }

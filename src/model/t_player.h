@@ -102,7 +102,7 @@ public:
     // Match operations; the ones marked as stand-ins wait for the match simulation.
     int32_t draw(int32_t frame) override;       // stand-in: the sheets come with the match
     int32_t get_y(int32_t frame) override;      // y of that tick's record, truncated
-    int32_t update_frame_distance();            // stand-in
+    int32_t update_frame_distance();            // match/sim: how soon he reaches the ball's path
     int32_t draw_number();                      // stand-in
     int32_t keeper_collision();                 // stand-in
     int32_t hold_ball(int32_t dx, int32_t dz);  // stand-in

@@ -49,8 +49,6 @@ int32_t t_team::save(int32_t frame) {
     return 0;
 }
 
-int32_t t_team::find_nearest() { return 0; }
-
 int32_t t_team::update_statistics(int32_t gf, int32_t ga, int32_t w) {
     goals_for += gf;
     goals_against += ga;

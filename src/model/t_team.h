@@ -77,7 +77,7 @@ public:
     int32_t delete_kit();
     // Records this tick of every player into the history ring.
     int32_t save(int32_t frame);
-    // Stand-in until the match simulation lands.
+    // The two players nearest the ball (match/sim).
     int32_t find_nearest();
     // Enters one finished match: gf goals scored, ga conceded, w points for a win; a draw is 1.
     int32_t update_statistics(int32_t gf, int32_t ga, int32_t w);

@@ -31,3 +31,24 @@ int32_t frame_diff(int32_t a, int32_t b);
 // advance 0) and records the ball and both teams there. The phase then records the camera at
 // frame; with the camera kept, it reads the previous tick's entry at oldframe.
 void record_tick(int32_t advance = 1);
+
+// --- Players ----------------------------------------------------------------------------------
+// One tick of every player of both sides, slots 1 to 11 + bench size: the controlled player
+// follows his side's stick, the goalkeeper may be left to his state machine (keeper_brain 1),
+// the others walk or run to their targets; clamp_to_pitch 1 holds them inside the playing area.
+// 1 when anybody not under control still walks.
+int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain);
+// Kick-off targets: the kick-off set for team[first_set_team] (non-zero counts as 1), the set
+// that keeps everybody 131 px from the centre spot for the other side.
+int32_t set_starting_positions(int32_t first_set_team);
+// Possession for side i: the owner loses a ball that got away or rose, the nearest player takes
+// a low ball within 8 px, and control follows the ball.
+int32_t update_poss(int32_t i);
+// Each side without the ball sends its nearest player and the team-mate most in line with the
+// ball's travel onto its path.
+int32_t near_players();
+// The match slot 1..11 of side i most in line with the ball's travel, leaving out the nearest
+// player; 0 while the ball does not move.
+int32_t facing_player(int32_t i);
+// The smallest angle, whole degrees -180..179, from the nearest player's facing to a team-mate.
+int32_t facing_player_angle(int32_t i);

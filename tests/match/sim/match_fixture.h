@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/common.h"
-#include "core/lib_misc.h"
 #include "core/input.h"
+#include "core/lib_misc.h"
 #include "core/t_settings.h"
 #include "match/sim/match_sim.h"
 #include "match/sim/t_ball.h"
