@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/datagen/gettext_scan.h"
+
 #include "core/common.h"
 #include "core/lib_image.h"
 #include "core/lib_language.h"
@@ -95,40 +97,6 @@ std::vector<std::pair<std::string, bytes>> png_chunks(const bytes& b) {
     return out;
 }
 
-// Literal keys of gettext("X"), gettext(u"X") and gettext(u8"X") calls in a source text; keys with
-// escape sequences are left out.
-std::vector<std::string> gettext_literals(const std::string& t) {
-    std::vector<std::string> keys;
-    const std::string word = "gettext";
-    for (size_t pos = t.find(word); pos != std::string::npos; pos = t.find(word, pos + 1)) {
-        if (pos > 0 && (std::isalnum((unsigned char)t[pos - 1]) || t[pos - 1] == '_')) continue;
-        size_t i = pos + word.size();
-        auto skip = [&] {
-            while (i < t.size() && std::isspace((unsigned char)t[i])) i++;
-        };
-        skip();
-        if (i >= t.size() || t[i] != '(') continue;
-        i++;
-        skip();
-        if (t.compare(i, 2, "u8") == 0)
-            i += 2;
-        else if (i < t.size() && (t[i] == 'u' || t[i] == 'U' || t[i] == 'L'))
-            i++;
-        if (i >= t.size() || t[i] != '"') continue;
-        size_t start = ++i;
-        bool escaped = false;
-        while (i < t.size() && t[i] != '"' && t[i] != '\n') {
-            if (t[i] == '\\') escaped = true, i++;
-            i++;
-        }
-        if (i >= t.size() || t[i] != '"') continue;
-        std::string key = t.substr(start, i - start);
-        i++;
-        skip();
-        if (i < t.size() && t[i] == ')' && !escaped) keys.push_back(key);
-    }
-    return keys;
-}
 
 // Literal keys the game's sources pass to gettext.
 std::set<std::string> source_keys() {
