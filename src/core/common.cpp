@@ -2,11 +2,6 @@
 #include "core/common.h"
 
 #include "core/lib_draw.h"
-#include "match/sim/t_ball.h"
-#include "match/sim/t_channel.h"
-#include "match/sim/t_grass.h"
-#include "match/sim/t_sound.h"
-#include "match/sim/t_wind.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -18,13 +13,8 @@ std::array<std::u16string, 18> tactics_name;
 std::array<std::shared_ptr<t_file>, 256> team_tab;
 std::array<std::u16string, 256> nations;
 std::array<int32_t, 4600> calendar{};
-std::array<std::shared_ptr<t_stats>, 2> stats;
-std::array<int32_t, 3072> vcamera_x{};
-std::array<int32_t, 3072> vcamera_y{};
 std::array<std::u16string, 256> flags_table;
 
-std::array<std::array<plat::image_ptr, 10>, 2> img_player;
-std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
 std::array<std::array<int32_t, 3>, 8> graphics_mode{};
 std::array<plat::image_ptr, 2> img_kit;
 std::array<plat::image_ptr, 2> img_kit_raw;
@@ -60,11 +50,6 @@ plat::image_ptr img_ucode10;
 plat::image_ptr img_ucode14;
 plat::image_ptr img_arrow;
 plat::image_ptr img_ucode10g;
-std::shared_ptr<t_ball> ball;
-std::shared_ptr<t_grass> grass;
-std::shared_ptr<t_wind> wind;
-std::shared_ptr<t_sound> sound;
-std::shared_ptr<t_channel> channel;
 
 int32_t ext2index(const std::u16string& key) {
     for (int32_t i = 1; i < 256; ++i)

@@ -1,5 +1,5 @@
-// State shared by the screens and the match: the global tables, the menu state handed from
-// screen to screen and the other globals made at start-up. Classes of other units are only
+// State every screen shares: the global tables, the menu state handed from screen to screen and
+// the other globals made at start-up. The match's own objects live in the match world. Classes of other units are only
 // named here; their headers define them.
 #pragma once
 
@@ -17,7 +17,6 @@ class t_player;
 class t_team;
 class t_tactics;
 class t_tactics_stack;
-class t_stats;
 class t_settings;
 class t_match_settings;
 class t_competition;
@@ -25,11 +24,6 @@ class t_league;
 class t_cup;
 class t_menu_music;
 class t_menu_input;
-class t_ball;
-class t_grass;
-class t_wind;
-class t_sound;
-class t_channel;
 
 // One entry of the team table.
 struct t_file {
@@ -58,7 +52,7 @@ public:
     std::shared_ptr<t_team> team_to_show;           // team shown on the tactics editor's board
 };
 
-// --- The twelve tables created when the program starts ----------------------------------
+// --- Tables created when the program starts ---------------------------------------------------
 // The players of the coming match by side and slot; slot 0 is never used.
 extern std::array<std::array<std::shared_ptr<t_player>, 33>, 2> player;
 extern std::array<std::u16string, 8> player_type;  // translated role codes
@@ -71,16 +65,10 @@ extern std::array<std::shared_ptr<t_file>, 256> team_tab;
 extern std::array<std::u16string, 256> nations;
 // Round-robin fixture orders, one byte of the calendar file per entry.
 extern std::array<int32_t, 4600> calendar;
-extern std::array<std::shared_ptr<t_stats>, 2> stats;
-// The camera for each tick of the history ring.
-extern std::array<int32_t, 3072> vcamera_x;
-extern std::array<int32_t, 3072> vcamera_y;
 // Nationality codes in the order of the flag sheet's cells.
 extern std::array<std::u16string, 256> flags_table;
 
 // --- Tables and objects of the screen base, created before the first screen --------------
-extern std::array<std::array<plat::image_ptr, 10>, 2> img_player;  // by team and skin tone
-extern std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
 extern std::array<std::array<int32_t, 3>, 8> graphics_mode;  // width, height, available
 extern std::array<plat::image_ptr, 2> img_kit;
 extern std::array<plat::image_ptr, 2> img_kit_raw;
@@ -118,12 +106,6 @@ extern plat::image_ptr img_ucode10;  // the two font sheets and the pointer of t
 extern plat::image_ptr img_ucode14;
 extern plat::image_ptr img_arrow;
 extern plat::image_ptr img_ucode10g;  // the 10-pixel font sheet of the match screens
-// The ball and the conditions of the match, made afresh by each match loading.
-extern std::shared_ptr<t_ball> ball;
-extern std::shared_ptr<t_grass> grass;
-extern std::shared_ptr<t_wind> wind;
-extern std::shared_ptr<t_sound> sound;
-extern std::shared_ptr<t_channel> channel;
 
 // The smallest index 1..255 whose entry has exactly this key; 0 when none.
 int32_t ext2index(const std::u16string& key);

@@ -325,6 +325,63 @@ std::vector<t_team_entry> scan_team_file(const std::u16string& ext) {
     return entries;
 }
 
+namespace {
+// The player lines of a team's section (the first section with its number), counted the way
+// load_team reads them: from the 21st line after the "#" line to the first empty line. -1 when
+// no section carries the number; a missing file stops the program like load_team.
+int32_t count_section_players(const std::u16string& ext, int32_t number) {
+    std::vector<uint8_t> bytes = read_team_file(ext);
+    line_reader in(bytes);
+    while (in.next_section()) {
+        if (section_number(in.line()) != number) continue;
+        for (int32_t i = 1; i <= 20; ++i) in.line();
+        int32_t players = 0;
+        while (!in.eof() && !in.line().empty()) ++players;
+        return players;
+    }
+    return -1;
+}
+}  // namespace
+
+void load_checked_team(t_team& team) {
+    int32_t players = count_section_players(team.ext, team.number);
+    const std::string which = "data/team_" + shown(team.ext) + ".qzt, team " + std::to_string(team.number);
+    if (players < 0) plat::fatal("Invalid team file: " + which + " is not there");
+    if (players < MIN_PLAYERS || players > MAX_PLAYERS)
+        plat::fatal("Invalid team file: " + which + " has " + std::to_string(players) +
+                    " players (a team has 16 to 32)");
+    load_team(team);
+}
+
+std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext) {
+    std::map<int32_t, t_emblem_fields> out;
+    plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
+    if (!b) return out;
+    line_reader in(b->bytes());
+    // Out-of-table values read as 0 here, where load_team would refuse the team.
+    auto value = [](const std::string& l, size_t from, size_t len, int32_t hi) {
+        int32_t v = num(cols(l, from, len));
+        return (v < 0 || v > hi) ? 0 : v;
+    };
+    while (in.next_section()) {
+        int32_t number = section_number(in.line());
+        std::vector<std::string> l(13);
+        for (size_t i = 1; i <= 12; ++i) l[i] = in.line();
+        if (out.count(number)) continue;
+        t_emblem_fields f;
+        std::string country = cols(l[1], 11, 3);
+        f.country = text(country);
+        f.national = is_national(country) ? 1 : 0;
+        f.home.style = value(l[12], 11, 14, KIT_STYLES - 1);
+        f.home.shirt1 = value(l[12], 18, 2, KIT_COLOURS - 1);
+        f.home.shirt2 = value(l[12], 25, 2, KIT_COLOURS - 1);
+        f.home.shorts = value(l[12], 32, 2, KIT_COLOURS - 1);
+        f.home.socks = value(l[12], 39, 2, KIT_COLOURS - 1);
+        out[number] = f;
+    }
+    return out;
+}
+
 void backup_file(const std::string& source, const std::string& destination) {
     plat::bank_ptr src = plat::load_bank(source);
     if (!src) plat::fatal("Cannot read:" + source);

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "model/t_kit.h"
 
 // Reads a team file's bytes line by line: a line ends at LF, at a NUL byte or at the end of the
 // file, and every CR is dropped. Past the end every line is empty.
@@ -59,6 +62,22 @@ void load_team(t_team& team);
 // (line 2 from column 11) and division (line 4, columns 11..13). A missing file stops the program
 // like load_team.
 std::vector<t_team_entry> scan_team_file(const std::u16string& ext);
+
+// Fills a team like load_team, first refusing a section the game cannot use with a message that
+// names the file and the team: no section with the number, or one holding fewer than 16 or more
+// than 32 player lines. A refused team stops the game before anything is written.
+void load_checked_team(t_team& team);
+
+// What a team's emblem is made from.
+struct t_emblem_fields {
+    std::u16string country;
+    int32_t national = 0;
+    t_kit home;
+};
+// The country and home kit of every section of the team file of ext, by team number (the first
+// section of a number counts), each value kept within its table, so that a team the game would
+// refuse still has its emblem. An empty map when the file cannot be read.
+std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext);
 
 // Copies a file line by line, ending every line with CR LF, to destination (written through a
 // temporary file). Stops with "Cannot read:" + source or "Cannot save:" + destination.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "match/sim/t_data.h"
+#include "model/t_data.h"
 #include "model/t_sprite.h"
 #include "platform/image.h"
 

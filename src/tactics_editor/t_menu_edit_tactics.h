@@ -12,9 +12,9 @@
 #include "core/t_game_mode.h"
 #include "core/t_vec2d.h"
 #include "core/widgets/t_button.h"
-#include "core/widgets/t_face_button.h"
-#include "core/widgets/t_flag_button.h"
 #include "core/widgets/t_picture.h"
+#include "model/widgets/t_face_button.h"
+#include "model/widgets/t_flag_button.h"
 #include "tactics_editor/t_ball_piece.h"
 #include "tactics_editor/t_player_piece.h"
 

@@ -2,10 +2,7 @@
 // board, the opponent view, control mode and input device, and the ways out.
 #include <gtest/gtest.h>
 
-#include "core/widgets/t_board.h"
 #include "core/widgets/t_button.h"
-#include "core/widgets/t_face_button.h"
-#include "core/widgets/t_flag_button.h"
 #include "core/widgets/t_label.h"
 #include "core/widgets/t_picture.h"
 #include "menus/prematch/menu_set_team.h"
@@ -13,6 +10,9 @@
 #include "model/data_tactics_order.h"
 #include "model/t_cup.h"
 #include "model/t_league.h"
+#include "model/widgets/t_board.h"
+#include "model/widgets/t_face_button.h"
+#include "model/widgets/t_flag_button.h"
 #include "prematch_fixture.h"
 
 using prematch_test::prematch_world;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/t_settings.h"
-#include "core/widgets/t_face_button.h"
-#include "core/widgets/t_flag_button.h"
 #include "menus/team_editor/menu_view_team.h"
 #include "model/t_league.h"
+#include "model/widgets/t_face_button.h"
+#include "model/widgets/t_flag_button.h"
 #include "team_editor_fixture.h"
 
 using editor_test::editor_world;

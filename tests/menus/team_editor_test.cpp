@@ -2,12 +2,12 @@
 // and tactics, the kits with their preview and the emblem, and SAVE and EXIT on the team file.
 #include <gtest/gtest.h>
 
-#include "core/widgets/t_face_button.h"
 #include "core/widgets/t_input_button.h"
 #include "core/widgets/t_picture.h"
 #include "menus/team_editor/menu_edit_team.h"
 #include "menus/team_editor/t_player_kit.h"
 #include "model/t_kit.h"
+#include "model/widgets/t_face_button.h"
 #include "team_editor_fixture.h"
 
 using editor_test::editor_world;

@@ -295,6 +295,54 @@ TEST(TeamFile, ScanListsSectionsWithNameAndDivision) {
     EXPECT_EXIT(scan_team_file(u"nop"), ::testing::ExitedWithCode(255), "Invalid team file: data/team_nop.qzt");
 }
 
+TEST(TeamFile, CheckedLoadRefusesASquadOutside16To32NamingFileAndTeam) {
+    game_folder g;
+    put("data/team_abc.qzt", join(section_lines("001", 15)) + join(section_lines("002", 33)) +
+                                 join(section_lines("003", 16)) + join(section_lines("004", 32)));
+    const std::pair<int, const char*> refused[] = {
+        {1, "data/team_abc.qzt, team 1 has 15 players \\(a team has 16 to 32\\)"},
+        {2, "data/team_abc.qzt, team 2 has 33 players"},
+        {9, "data/team_abc.qzt, team 9 is not there"},
+    };
+    for (const auto& [number, message] : refused) {
+        auto t = std::make_shared<t_team>();
+        t->ext = u"abc";
+        t->number = number;
+        EXPECT_EXIT(load_checked_team(*t), ::testing::ExitedWithCode(255), message);
+    }
+    for (int number : {3, 4}) {
+        auto t = std::make_shared<t_team>();
+        t->ext = u"abc";
+        t->number = number;
+        load_checked_team(*t);
+        EXPECT_EQ(t->size, number == 3 ? 16 : 32);
+    }
+}
+
+TEST(TeamFile, EmblemFieldsKeepValuesInTheirTablesAndTheFirstSectionOfANumber) {
+    game_folder g;
+    auto national = section_lines("001");
+    national[1] = "Country  :UEF";
+    auto damaged = section_lines("002");
+    damaged[12] = "Home      25     2      30     4      22";  // style and second colour out of their tables
+    auto later = section_lines("001");
+    later[1] = "Country  :XYZ";
+    put("data/team_abc.qzt", join(national) + join(damaged) + join(later));
+    const auto fields = read_emblem_fields(u"abc");
+    ASSERT_EQ(fields.size(), 2u);
+    const t_emblem_fields& a = fields.at(1);
+    EXPECT_EQ(a.country, u"UEF");
+    EXPECT_EQ(a.national, 1);
+    EXPECT_EQ((std::array<int32_t, 5>{a.home.style, a.home.shirt1, a.home.shirt2, a.home.shorts, a.home.socks}),
+              (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
+    const t_emblem_fields& b = fields.at(2);
+    EXPECT_EQ(b.national, 0);
+    EXPECT_EQ((std::array<int32_t, 5>{b.home.style, b.home.shirt1, b.home.shirt2, b.home.shorts, b.home.socks}),
+              (std::array<int32_t, 5>{0, 2, 0, 4, 22}));
+    EXPECT_TRUE(read_emblem_fields(u"nop").empty());  // a missing file lists no emblem and goes on
+    EXPECT_TRUE(read_emblem_fields(u"../abc").empty());
+}
+
 TEST(TeamFile, PathsLowerTheKey) {
     EXPECT_EQ(team_file_path(u"CUS"), "data/team_cus.qzt");
     EXPECT_EQ(team_backup_path(u"CUS"), "data/team_cus.qz0");

@@ -8,6 +8,7 @@
 #include "core/lib_draw.h"
 #include "core/lib_image.h"
 #include "core/lib_main.h"
+#include "match/match_world.h"
 #include "model/t_kit.h"
 #include "model/t_player.h"
 #include "model/t_sprite.h"

@@ -5,13 +5,6 @@
 #include "match/sim/t_ball.h"
 #include "model/t_team.h"
 
-std::shared_ptr<t_match_status> match_status;
-std::shared_ptr<t_bench_status> bench_status;
-std::shared_ptr<t_function_key> function_key;
-std::shared_ptr<t_goal> g_goal;
-std::vector<std::shared_ptr<t_goal>> g_goal_list;
-std::vector<t_crowd> crowd_list;
-
 int32_t next_frame() {
     oldframe = frame;
     return (frame + 1) % HISTORY_TICKS;

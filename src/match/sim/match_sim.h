@@ -1,26 +1,11 @@
-// The simulation functions of a match and the match-wide records: the history ring's index,
-// the end of every simulation tick, player movement, kick-off targets, possession and the
-// players sent onto the ball's path.
+// The simulation functions of a match over the match world: the history ring's index, the end
+// of every simulation tick, player movement, kick-off targets, possession and the players sent
+// onto the ball's path.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "match/sim/t_bench_status.h"
-#include "match/sim/t_crowd.h"
-#include "match/sim/t_function_key.h"
-#include "match/sim/t_goal.h"
-#include "match/sim/t_match_status.h"
-#include "match/sim/t_stats.h"
-
-// --- Records of the running match, made afresh by each match loading ----------------------
-extern std::shared_ptr<t_match_status> match_status;
-extern std::shared_ptr<t_bench_status> bench_status;
-extern std::shared_ptr<t_function_key> function_key;
-extern std::shared_ptr<t_goal> g_goal;                    // the goal scored last
-extern std::vector<std::shared_ptr<t_goal>> g_goal_list;  // the goals in the order scored
-extern std::vector<t_crowd> crowd_list;
+#include "match/match_world.h"
 
 // --- The history ring: 3072 ticks of 1/480 s (6.4 s) ----------------------------------------
 // Sets oldframe = frame and returns the next ring index; the caller assigns it to frame.

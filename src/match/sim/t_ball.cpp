@@ -8,6 +8,7 @@
 #include "core/lib_draw.h"
 #include "core/lib_misc.h"
 #include "core/t_settings.h"
+#include "match/match_world.h"
 #include "match/sim/t_channel.h"
 #include "match/sim/t_grass.h"
 #include "match/sim/t_sound.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/t_vec2d.h"
-#include "match/sim/t_data.h"
 #include "match/sim/t_vec3d.h"
+#include "model/t_data.h"
 #include "model/t_sprite.h"
 
 class t_player;

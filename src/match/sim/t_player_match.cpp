@@ -3,6 +3,7 @@
 
 #include "core/common.h"
 #include "core/lib_misc.h"
+#include "match/match_world.h"
 #include "match/sim/t_ball.h"
 #include "model/t_player.h"
 

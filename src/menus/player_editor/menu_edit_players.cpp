@@ -12,7 +12,6 @@
 #include "core/t_game_action_queue.h"
 #include "core/t_settings.h"
 #include "core/widgets/t_button.h"
-#include "core/widgets/t_face_button.h"
 #include "core/widgets/t_input_button.h"
 #include "model/data_prices.h"
 #include "model/data_tactics_order.h"
@@ -20,6 +19,7 @@
 #include "model/t_player.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"
+#include "model/widgets/t_face_button.h"
 #include "platform/text.h"
 
 namespace {

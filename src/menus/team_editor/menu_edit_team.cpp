@@ -10,9 +10,7 @@
 #include "core/lib_misc.h"
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
-#include "core/widgets/t_board.h"
 #include "core/widgets/t_button.h"
-#include "core/widgets/t_face_button.h"
 #include "core/widgets/t_input_button.h"
 #include "core/widgets/t_picture.h"
 #include "menus/team_editor/t_player_kit.h"
@@ -20,6 +18,8 @@
 #include "model/lib_data.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"
+#include "model/widgets/t_board.h"
+#include "model/widgets/t_face_button.h"
 #include "platform/text.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "model/t_cup.h"
 #include "model/t_league.h"
 #include "model/t_team.h"
-#include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -39,70 +38,7 @@ void follow_chosen_list() {
 }
 
 namespace {
-
 std::string shown(const std::u16string& s) { return plat::u16_to_utf8(s); }
-
-// The team number of a section from the rest of its "#" line: its 10th to 12th characters.
-int32_t section_number(const std::string& head) { return head.size() > 9 ? plat::str_to_int(head.substr(9, 3)) : 0; }
-
-// The player lines of a team's section (the first section with its number), counted the way
-// the team reader reads them: from the 21st line after the "#" line to the first empty line.
-// -1 when no section carries the number; the file must exist.
-int32_t count_section_players(const std::u16string& ext, int32_t number) {
-    plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
-    if (!b) plat::fatal("Invalid team file: data/team_" + shown(ext) + ".qzt");
-    line_reader in(b->bytes());
-    while (in.next_section()) {
-        if (section_number(in.line()) != number) continue;
-        for (int32_t i = 1; i <= 20; ++i) in.line();
-        int32_t players = 0;
-        while (!in.eof() && !in.line().empty()) ++players;
-        return players;
-    }
-    return -1;
-}
-
-// What a team's emblem is made from.
-struct emblem_fields {
-    std::u16string country;
-    int32_t national = 0;
-    t_kit home;
-};
-
-// The country and home kit of every section of a team file (the first section of a number
-// counts), each value kept within its table; an empty map when the file cannot be read.
-std::map<int32_t, emblem_fields> read_emblem_fields(const std::u16string& ext) {
-    std::map<int32_t, emblem_fields> out;
-    plat::bank_ptr b = is_safe_key(ext) ? plat::load_bank(team_file_path(ext)) : nullptr;
-    if (!b) return out;
-    line_reader in(b->bytes());
-    auto cols = [](const std::string& l, size_t from, size_t len) {
-        return from - 1 < l.size() ? l.substr(from - 1, len) : std::string();
-    };
-    auto value = [&](const std::string& l, size_t from, size_t len, int32_t hi) {
-        int32_t v = plat::str_to_int(cols(l, from, len));
-        return (v < 0 || v > hi) ? 0 : v;
-    };
-    while (in.next_section()) {
-        int32_t number = section_number(in.line());
-        std::vector<std::string> l(13);
-        for (size_t i = 1; i <= 12; ++i) l[i] = in.line();
-        if (out.count(number)) continue;
-        emblem_fields f;
-        std::string country = cols(l[1], 11, 3);
-        f.country = plat::latin1_to_u16(country);
-        for (const char* c : {"UEF", "CNC", "CNM", "CAF", "AFC", "OFC"})
-            if (country == c) f.national = 1;
-        f.home.style = value(l[12], 11, 14, 20);
-        f.home.shirt1 = value(l[12], 18, 2, 22);
-        f.home.shirt2 = value(l[12], 25, 2, 22);
-        f.home.shorts = value(l[12], 32, 2, 22);
-        f.home.socks = value(l[12], 39, 2, 22);
-        out[number] = f;
-    }
-    return out;
-}
-
 }  // namespace
 
 t_rect file_button_rect(int32_t i, int32_t n) {
@@ -273,7 +209,7 @@ void add_page_buttons(t_game_mode& screen, int32_t count, int32_t page) {
 }
 
 void load_emblems(t_team_list& teams) {
-    std::map<std::u16string, std::map<int32_t, emblem_fields>> files;
+    std::map<std::u16string, std::map<int32_t, t_emblem_fields>> files;
     for (auto& t : teams) {
         if (!files.count(t->ext)) files[t->ext] = read_emblem_fields(t->ext);
         const auto& sections = files[t->ext];
@@ -299,16 +235,6 @@ void abort_competition() {
     if (competition && competition->typ == 1) cup = nullptr;
     competition = nullptr;
     game_action_queue->push(ACTION_SET_MODE, MODE_MAIN_MENU);
-}
-
-void load_checked_team(t_team& team) {
-    int32_t players = count_section_players(team.ext, team.number);
-    const std::string which = "data/team_" + shown(team.ext) + ".qzt, team " + std::to_string(team.number);
-    if (players < 0) plat::fatal("Invalid team file: " + which + " is not there");
-    if (players < MIN_PLAYERS || players > MAX_PLAYERS)
-        plat::fatal("Invalid team file: " + which + " has " + std::to_string(players) +
-                    " players (a team has 16 to 32)");
-    load_team(team);
 }
 
 void play_selected_teams() {

@@ -133,10 +133,6 @@ int32_t team_list_back_mode();
 // Drops the teams being picked and the competition being filled, and queues the main menu.
 void abort_competition();
 
-// Fills a team (ext and number set) from its team file, refusing a section the game cannot use
-// (missing, or holding fewer than 16 or more than 32 players) with a message naming the file and
-// the team. A refused team stops the game before anything is written.
-void load_checked_team(t_team& team);
 // PLAY of the selection screens: loads the picked teams and starts the friendly (line-up or
 // presentation) or the competition (its hub).
 void play_selected_teams();

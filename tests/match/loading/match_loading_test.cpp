@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "core/common.h"
+#include "match/match_world.h"
 #include "model/data_kit_colors.h"
 #include "model/png_test_util.h"
 #include "model/t_kit.h"

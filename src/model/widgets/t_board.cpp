@@ -1,5 +1,5 @@
 // The formation board.
-#include "core/widgets/t_board.h"
+#include "model/widgets/t_board.h"
 
 #include "core/common.h"
 #include "core/lib_image.h"

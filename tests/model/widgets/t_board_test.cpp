@@ -1,14 +1,14 @@
 // The formation board: names at their places, pieces with shirt numbers, and damaged values
 // that must not index outside the tables.
-#include "core/widgets/t_board.h"
+#include "model/widgets/t_board.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/common.h"
+#include "core/core_test_util.h"
 #include "core/lib_main.h"
-#include "core_test_util.h"
 #include "model/t_player.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"

@@ -1,5 +1,5 @@
 // Face buttons.
-#include "core/widgets/t_face_button.h"
+#include "model/widgets/t_face_button.h"
 
 #include "model/t_player.h"
 #include "platform/video.h"

@@ -1,5 +1,5 @@
 // Flag buttons.
-#include "core/widgets/t_flag_button.h"
+#include "model/widgets/t_flag_button.h"
 
 #include "core/common.h"
 #include "core/lib_draw.h"
