@@ -3,9 +3,11 @@
 
 #include "match/sim/t_ball.h"
 #include "match/sim/t_channel.h"
+#include "match/sim/t_coach.h"
 #include "match/sim/t_grass.h"
 #include "match/sim/t_sound.h"
 #include "match/sim/t_wind.h"
+#include "match/view/t_camera.h"
 
 std::shared_ptr<t_ball> ball;
 std::shared_ptr<t_grass> grass;
@@ -26,3 +28,46 @@ std::array<int32_t, 3072> vcamera_y{};
 
 std::array<std::array<plat::image_ptr, 10>, 2> img_player;
 std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
+
+std::shared_ptr<t_camera> camera;
+std::array<std::shared_ptr<t_coach>, 2> coach;
+int32_t bench_side = 0;
+std::vector<std::shared_ptr<t_sprite>> sprites;
+int32_t crowd_limit = 0;
+
+std::u16string message;
+int32_t message_timer = 0;
+int32_t now = 0;
+
+const int32_t mod_w = 256;
+const int32_t mod_h = 512;
+const int32_t mod_x = (1700 + mod_w - 1) / mod_w;
+const int32_t mod_y = (1800 + mod_h - 1) / mod_h;
+int32_t fog_w = 0;
+int32_t fog_h = 0;
+
+std::array<std::u16string, 2> score;
+
+std::array<std::array<plat::image_ptr, 4>, 4> img_pitch;
+std::array<plat::image_ptr, 5> img_crowd;
+std::array<plat::image_ptr, 4> img_player_shadows;
+std::array<plat::image_ptr, 4> img_keeper_shadows;
+plat::image_ptr img_goal_btm;
+plat::image_ptr img_jumper;
+plat::image_ptr img_replay;
+plat::image_ptr img_speed;
+plat::image_ptr img_wind;
+plat::image_ptr img_rain;
+plat::image_ptr img_snow;
+plat::image_ptr img_fog;
+plat::image_ptr img_tactics;
+plat::image_ptr img_time;
+plat::image_ptr img_score;
+plat::image_ptr img_number;
+plat::image_ptr img_ucode14g;
+plat::pixmap_ptr img_keeper_cd;
+
+plat::channel_ptr chn_comm;
+std::array<plat::sound_ptr, 6> comm_goal;
+std::array<plat::sound_ptr, 6> comm_owngoal;
+std::array<plat::sound_ptr, 6> comm_corner;

@@ -14,9 +14,13 @@
 #include "match/sim/t_goal.h"
 #include "match/sim/t_match_status.h"
 #include "match/sim/t_stats.h"
+#include "platform/audio.h"
 #include "platform/image.h"
 
 class t_ball;
+class t_camera;
+class t_coach;
+class t_sprite;
 class t_grass;
 class t_wind;
 class t_sound;
@@ -45,3 +49,55 @@ extern std::array<int32_t, 3072> vcamera_y;
 // --- Match images -----------------------------------------------------------------------------
 extern std::array<std::array<plat::image_ptr, 10>, 2> img_player;  // by team and skin tone
 extern std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
+
+// --- The camera, the bench and the pitch objects ------------------------------------------------
+extern std::shared_ptr<t_camera> camera;
+extern std::array<std::shared_ptr<t_coach>, 2> coach;  // coach of side 0 and 1
+// +1: team 0 takes the upper bench (coach at y -166) and team 1 the lower (y 70); -1 the reverse.
+extern int32_t bench_side;
+// Everything drawn on the pitch in depth order: the ball, both line-ups, the goal tops, the corner
+// flags and the coaches. Sorted stably by y_compare every drawn frame.
+extern std::vector<std::shared_ptr<t_sprite>> sprites;
+extern int32_t crowd_limit;  // crowd members of a rank up to this are drawn
+
+// --- On-screen message and the drawn frame's clock --------------------------------------------
+extern std::u16string message;  // what the last function key did; shown for 1200 ms
+extern int32_t message_timer;   // ms clock when message was set
+extern int32_t now;             // ms clock of the frame drawn last; written only by the frame drawing
+
+// --- Weather overlays: the rain and snow tile and how many copies cover the pitch picture -----
+extern const int32_t mod_w;  // 256
+extern const int32_t mod_h;  // 512
+extern const int32_t mod_x;  // ceil(1700 / mod_w) = 7
+extern const int32_t mod_y;  // ceil(1800 / mod_h) = 4
+extern int32_t fog_w;        // size of the fog picture in a match with fog
+extern int32_t fog_h;
+
+// --- Goals: the scorer lines of each team, joined by CR LF ------------------------------------
+extern std::array<std::u16string, 2> score;
+
+// --- Match images, loaded by match loading; leaving a match releases most of them --------------
+extern std::array<std::array<plat::image_ptr, 4>, 4> img_pitch;  // pitch tiles [row][column], 512 x 512
+extern std::array<plat::image_ptr, 5> img_crowd;                 // crowd tiles a..e
+extern std::array<plat::image_ptr, 4> img_player_shadows;        // 0 by day; 0..3 at night, one per floodlight
+extern std::array<plat::image_ptr, 4> img_keeper_shadows;
+extern plat::image_ptr img_goal_btm;
+extern plat::image_ptr img_jumper;
+extern plat::image_ptr img_replay;  // the replay mark
+extern plat::image_ptr img_speed;   // the replay speed cells
+extern plat::image_ptr img_wind;    // only the picture of the match's weather effect is loaded
+extern plat::image_ptr img_rain;
+extern plat::image_ptr img_snow;
+extern plat::image_ptr img_fog;
+extern plat::image_ptr img_tactics;  // the bench panels' art
+extern plat::image_ptr img_time;
+extern plat::image_ptr img_score;
+extern plat::image_ptr img_number;      // shirt digits 0..9, 8 x 10 each
+extern plat::image_ptr img_ucode14g;    // the 14-pixel font of the match screens
+extern plat::pixmap_ptr img_keeper_cd;  // the goalkeepers' collision mask, read by colour
+
+// --- Commentary: goal, own goal and corner samples, played on chn_comm -------------------------
+extern plat::channel_ptr chn_comm;
+extern std::array<plat::sound_ptr, 6> comm_goal;
+extern std::array<plat::sound_ptr, 6> comm_owngoal;
+extern std::array<plat::sound_ptr, 6> comm_corner;

@@ -37,3 +37,13 @@ int32_t near_players();
 int32_t facing_player(int32_t i);
 // The smallest angle, whole degrees -180..179, from the nearest player's facing to a team-mate.
 int32_t facing_player_angle(int32_t i);
+
+// --- Kicks, tactics and the computer's input ---------------------------------------------------
+// Side i's kick of this frame: the held kick with its passes, shots, lobs and clearances, the
+// aftertouch, a new kick when fire is pressed with the ball at the feet, and the press count.
+int32_t ball_passkick(int32_t i);
+// The tactics targets of match slots 2 to 11 of both sides for the ball's zone (the centre zone
+// with centre_only 1).
+int32_t update_tactics(int32_t centre_only);
+// The computer's decision for side i written into its newest input sample, by the phase of play.
+int32_t computer(int32_t i);
