@@ -252,15 +252,16 @@ TEST_F(match_art, HairTableKeepsItsFixedRowsAndPutsHairOnTheHeads) {
                   (std::vector<int>{c, 4, row7[c][0], row7[c][1]}));
         for (int r = 0; r < 8; ++r)
             for (int k = 0; k < 4; ++k) EXPECT_EQ(e(c + 8, r, k), e(c, r, k));
-        for (int r = 16; r < 20; ++r) EXPECT_TRUE(e(c, r, 2) == 0 && e(c, r, 3) == 0);
-        EXPECT_TRUE(e(c + 8, 19, 2) == 0 && e(c + 8, 19, 3) == 0);
+        // Every pose from row 15 on shows its own hair (the heads are bare skin, never a fixed colour).
+        for (int r = 15; r < 20; ++r) EXPECT_FALSE(e(c, r, 2) == 0 && e(c, r, 3) == 0) << c << "," << r;
+        EXPECT_FALSE(e(c + 8, 19, 2) == 0 && e(c + 8, 19, 3) == 0) << c;
         for (int r : {8, 9}) EXPECT_EQ(e(c, r, 1), r);
-        EXPECT_EQ(e(c, 15, 2) == 0 && e(c, 15, 3) == 0, c >= 4);
     }
     const int row14[4][2] = {{14, 4}, {14, 7}, {14, 7}, {13, 10}};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ((std::vector<int>{e(c, 14, 0), e(c, 14, 1), e(c, 14, 2), e(c, 14, 3)}),
                   (std::vector<int>{2, 1, row14[c][0], row14[c][1]}));
+    for (int c = 4; c < 8; ++c) EXPECT_TRUE(e(c, 14, 2) == 0 && e(c, 14, 3) == 0) << c;
     for (int r : {11, 12, 13}) EXPECT_TRUE(e(2, r, 2) == 0 && e(2, r, 3) == 0);
     EXPECT_EQ(e(3, 15, 0), 6);
     for (int r = 8; r <= 18; ++r)
@@ -292,6 +293,51 @@ TEST_F(match_art, HairTableKeepsItsFixedRowsAndPutsHairOnTheHeads) {
                 }
             EXPECT_GE(on_body * 10, drawn * 9) << on_body << " of " << drawn;
         }
+}
+
+// The game cuts every sprite out of its sheet by a fixed cell: a pose that touches its cell's edge
+// is shown cut off there, so every cell keeps a clear pixel all round its ink.
+TEST_F(match_art, NoSpriteCellHasInkOnItsEdges) {
+    struct sheet {
+        std::string rel;
+        int w, h;            // cell size
+        int step_x, step_y;  // grid pitch (the hair cells leave a pixel between them)
+        int flags;
+        uint32_t mask;
+    };
+    std::vector<sheet> sheets;
+    for (const char* s : kStyles) sheets.push_back({std::string("images/player/") + s + ".png", 32, 32, 32, 32, 1, 0});
+    sheets.push_back({"images/player/keeper.png", 50, 50, 50, 50, 1, 0});
+    for (int code : hair_cut)
+        sheets.push_back({"images/player/hair/" + std::to_string(code) + ".png", 20, 20, 21, 21, 1, 0});
+    for (const char* kind : {"player_", "keeper_"})
+        for (int k = 0; k < 4; ++k)
+            sheets.push_back({std::string("images/player/shadows/") + kind + std::to_string(k) + ".png", 50, 50, 50, 50,
+                              1, 0x00F700});
+    const sheet others[] = {
+        {"images/coach.png", 29, 29, 29, 29, 1, 0},         {"images/flagpost.png", 36, 30, 36, 30, 1, 0},
+        {"images/wind.png", 30, 30, 30, 30, 1, 0x00F700},   {"images/rain.png", 30, 30, 30, 30, 1, 0x00F700},
+        {"images/ball.png", 8, 8, 8, 8, 9, 0x00F700},       {"images/ballsnow.png", 8, 8, 8, 8, 9, 0x00F700},
+        {"images/replay.png", 40, 46, 40, 46, 1, 0x00F700}, {"images/rspeed.png", 29, 29, 29, 29, 0, 0},
+    };
+    sheets.insert(sheets.end(), std::begin(others), std::end(others));
+    for (const sheet& s : sheets) {
+        plat::image_ptr img = load(s.rel, s.flags, s.mask);
+        ASSERT_TRUE(img) << s.rel;
+        std::vector<std::string> cut;
+        for (int cy = 0; cy + s.h <= img->height(); cy += s.step_y)
+            for (int cx = 0; cx + s.w <= img->width(); cx += s.step_x) {
+                bool edge = false;
+                for (int y = 0; y < s.h; ++y)
+                    for (int x = 0; x < s.w; ++x)
+                        if ((x == 0 || y == 0 || x == s.w - 1 || y == s.h - 1) &&
+                            (img->frame->read(cx + x, cy + y) >> 24))
+                            edge = true;
+                if (edge) cut.push_back(std::to_string(cx / s.step_x) + "," + std::to_string(cy / s.step_y));
+            }
+        EXPECT_TRUE(cut.empty()) << s.rel
+                                 << ": cells (column,row) with ink on their edge: " << ::testing::PrintToString(cut);
+    }
 }
 
 TEST_F(match_art, KeeperContactMaskCoversEveryKeeperPose) {

@@ -176,8 +176,12 @@ std::vector<uint8_t> render_shadow(const pose& p, int facing, int w, int h, int 
         const float bx = pr.b.x + pr.b.z * sx + gx, by = pr.b.y + pr.b.z * sy + gy;
         const float vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
         const float r = pr.r * 0.9f;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        const int x0 = std::max(0, int(std::floor(std::min(ax, bx) - r - 1)));
+        const int x1 = std::min(w - 1, int(std::ceil(std::max(ax, bx) + r + 1)));
+        const int y0 = std::max(0, int(std::floor(std::min(ay, by) - r - 1)));
+        const int y1 = std::min(h - 1, int(std::ceil(std::max(ay, by) + r + 1)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 const float qx = x + 0.5f, qy = y + 0.5f;
                 float t = len2 > 1e-6f ? ((qx - ax) * vx + (qy - ay) * vy) / len2 : 0.0f;
                 t = std::clamp(t, 0.0f, 1.0f);

@@ -29,7 +29,7 @@ struct pose {
     bool legs_free = false;   // knees and feet given after the lean (they do not lean with the body)
     bool arms_free = false;   // elbows and hands likewise
     bool keeper = false;
-    int head_cover = 0;              // 0 bare head (hair drawn over it), 1 dark cap of hair, 2 shirt over the head
+    int head_cover = 0;              // 0 bare head (hair drawn over it), 1 dark cap (the coach), 2 shirt over the head
     float head_dx = 0, head_dy = 0;  // screen shift of the head, to meet the hair table
 };
 

@@ -52,6 +52,10 @@ pose mirror(pose p) {
     return p;
 }
 
+// A joint given after the lean (legs_free, arms_free) is moved by the pose's shift too: this gives
+// the value that lands it at Q in the player's frame, so feet and hands stay on the grass.
+v3 on_ground(const pose& p, v3 q) { return q - p.shift; }
+
 pose run_stride() {  // left leg forward, right arm forward
     pose p = standing();
     p.pitch = 9;
@@ -86,17 +90,17 @@ pose outfield_pose(int row, int col) {
             return p;
         case 4:  // sliding tackle, leaning back on one hand
             p.pivot = p.pelvis;
-            p.pitch = -50;
-            p.shift = {1.0f, 0, -4.5f};
+            p.pitch = -62;
+            p.shift = {1.0f, 0, -6.0f};
             p.legs_free = p.arms_free = true;
-            p.knee[1] = {5.0f, 1.6f, 2.4f};
-            p.foot[1] = {9.0f, 1.4f, 1.0f};
-            p.knee[0] = {4.0f, -1.8f, 4.4f};
-            p.foot[0] = {1.6f, -1.8f, 0.6f};
-            p.elbow[0] = {-5.6f, -3.8f, 9.4f};
-            p.hand[0] = {-7.6f, -3.8f, 5.8f};
-            p.elbow[1] = {-2.2f, 4.6f, 12.2f};
-            p.hand[1] = {0.6f, 5.2f, 11.0f};
+            p.knee[1] = on_ground(p, {3.0f, 1.6f, 2.8f});
+            p.foot[1] = on_ground(p, {5.5f, 1.4f, 0.9f});
+            p.knee[0] = on_ground(p, {3.2f, -1.8f, 4.2f});
+            p.foot[0] = on_ground(p, {1.2f, -1.8f, 0.6f});
+            p.elbow[0] = on_ground(p, {-4.6f, -3.8f, 3.6f});
+            p.hand[0] = on_ground(p, {-5.8f, -3.8f, 0.8f});
+            p.elbow[1] = on_ground(p, {-1.2f, 4.6f, 6.4f});
+            p.hand[1] = on_ground(p, {1.2f, 5.0f, 5.8f});
             return p;
         case 5:  // standing header: arms up for the jump, knees bent back
             p.pitch = -6;
@@ -114,20 +118,20 @@ pose outfield_pose(int row, int col) {
             p.pitch = 80;
             p.shift = {-4.0f, 0, -3.0f};
             p.legs_free = p.arms_free = true;
-            both_legs(p, {-8.5f, 1.6f, 7.8f}, {-12.5f, 1.6f, 8.8f});
+            both_legs(p, on_ground(p, {-10.0f, 1.6f, 6.0f}), on_ground(p, {-12.0f, 1.6f, 9.5f}));  // heels kicked up
             both(p, {2.4f, 3.8f, 6.2f}, {5.0f, 3.0f, 4.4f});
             return p;
         case 8:  // throw-in: the ball held behind the head
-            p.pitch = -8;
-            both(p, {-0.6f, 3.9f, 20.6f}, {-1.6f, 1.6f, 23.2f});
+            p.pitch = -3;
+            both(p, {-0.2f, 3.8f, 19.0f}, {-0.8f, 1.6f, 21.0f});
             p.knee[0] = {1.6f, -1.7f, 5.4f};
             p.foot[0] = {2.2f, -1.8f, 0.6f};
             p.knee[1] = {-1.2f, 1.7f, 5.4f};
             p.foot[1] = {-2.2f, 1.8f, 0.6f};
             return p;
         case 9:  // throw-in: the ball released over the head
-            p.pitch = 9;
-            both(p, {1.8f, 3.5f, 20.4f}, {3.8f, 1.6f, 22.4f});
+            p.pitch = 3;
+            both(p, {1.2f, 3.6f, 18.6f}, {2.0f, 1.6f, 20.6f});
             p.knee[0] = {1.6f, -1.7f, 5.4f};
             p.foot[0] = {2.2f, -1.8f, 0.6f};
             p.knee[1] = {-1.2f, 1.7f, 5.4f};
@@ -140,19 +144,19 @@ pose outfield_pose(int row, int col) {
             p.foot[1] = {1.6f, 1.6f, 2.4f};
             return p;
         case 11:  // celebration: both arms up
-            both(p, {0.3f, 4.6f, 20.4f}, {0.6f, 5.8f, 24.0f});
+            both(p, {0.3f, 4.0f, 18.8f}, {0.5f, 3.8f, 21.4f});
             if (col == 2) p.head_cover = 2;  // shirt pulled over the head
             return p;
         case 12:  // celebration: arms out like wings
             p = run_stride();
-            p.roll = 12;
-            both(p, {0.0f, 6.6f, 16.4f}, {-0.4f, 10.0f, 16.6f});
+            p.roll = 10;
+            both(p, {0.0f, 5.8f, 15.2f}, {-0.4f, 7.8f, 14.6f});
             if (col == 2) p.head_cover = 2;
             return p;
         case 13:  // celebration: jump with a fist in the air
-            p.shift = {0, 0, 2.0f};
-            p.elbow[1] = {0.6f, 4.2f, 20.2f};
-            p.hand[1] = {0.8f, 4.6f, 24.0f};
+            p.shift = {0, 0, 1.2f};
+            p.elbow[1] = {0.6f, 3.8f, 18.6f};
+            p.hand[1] = {0.8f, 3.4f, 21.2f};
             p.elbow[0] = {0.8f, -4.2f, 13.2f};
             p.hand[0] = {2.4f, -3.0f, 14.4f};
             p.knee[0] = {3.0f, -1.7f, 8.2f};
@@ -171,26 +175,25 @@ pose outfield_pose(int row, int col) {
                 p.pitch = 14;
                 both(p, {-0.6f, 5.2f, 13.6f}, {0.0f, 3.8f, 11.0f});
                 both_legs(p, {1.2f, 1.8f, 5.2f}, {0.0f, 1.9f, 0.6f});
-            } else {
-                both(p, {-0.6f, 5.2f, 13.6f}, {0.0f, 3.8f, 11.0f});
-                p.head_cover = 1;
+            } else {  // despair: hands clasped on top of the head, which they hide (no hair here)
+                p.pitch = 6;
+                both(p, {0.6f, 5.0f, 18.0f}, {0.4f, 1.2f, 21.2f});
             }
             return p;
         case 15:
             if (col == 0) {  // clapping
                 both(p, {1.6f, 3.8f, 13.6f}, {4.0f, 0.7f, 15.4f});
             } else if (col == 1) {  // waving
-                p.elbow[1] = {0.4f, 5.6f, 19.0f};
-                p.hand[1] = {0.6f, 6.4f, 22.8f};
+                p.elbow[1] = {0.4f, 5.0f, 18.0f};
+                p.hand[1] = {0.6f, 5.2f, 21.2f};
             } else if (col == 2 || col == 3) {  // hands on the hips; column 3 the own goal's bowed head
                 both(p, {-0.6f, 5.2f, 13.6f}, {0.0f, 3.8f, 11.0f});
                 if (col == 3) p.pitch = 14;
             } else {  // kneeling
                 p.shift = {0, 0, -4.0f};
                 p.legs_free = true;
-                both_legs(p, {1.2f, 1.8f, 1.2f}, {-3.6f, 1.8f, 0.6f});
+                both_legs(p, on_ground(p, {1.2f, 1.8f, 1.2f}), on_ground(p, {-3.6f, 1.8f, 0.6f}));
                 both(p, {0.6f, 3.8f, 8.6f}, {1.0f, 3.4f, 4.8f});
-                p.head_cover = 1;
             }
             return p;
         case 16:  // fallen on the front
@@ -199,25 +202,61 @@ pose outfield_pose(int row, int col) {
             p.pitch = row == 16 ? 88 : -88;
             p.shift = {row == 16 ? -10.0f : 10.0f, 0, 2.4f};
             p.legs_free = p.arms_free = false;
-            p.head_cover = 1;
             return p;
         case 17:  // sitting, holding a knee
             p.shift = {0, 0, -7.5f};
             p.legs_free = true;
-            both_legs(p, {3.0f, 1.8f, 4.0f}, {6.0f, 1.8f, 0.8f});
+            both_legs(p, on_ground(p, {3.0f, 1.8f, 4.0f}), on_ground(p, {6.0f, 1.8f, 0.8f}));
             both(p, {1.6f, 3.8f, 6.0f}, {3.0f, 2.2f, 3.4f});
-            p.head_cover = 1;
             return p;
         default:  // 18: kneeling on one knee
             p.shift = {0, 0, -3.0f};
             p.legs_free = true;
-            p.knee[0] = {3.0f, -1.8f, 3.6f};
-            p.foot[0] = {3.0f, -1.8f, 0.6f};
-            p.knee[1] = {0.2f, 1.8f, 0.9f};
-            p.foot[1] = {-4.2f, 1.8f, 0.6f};
-            p.head_cover = 1;
+            p.knee[0] = on_ground(p, {3.0f, -1.8f, 4.6f});
+            p.foot[0] = on_ground(p, {3.0f, -1.8f, 0.6f});
+            p.knee[1] = on_ground(p, {0.2f, 1.8f, 0.9f});
+            p.foot[1] = on_ground(p, {-4.2f, 1.8f, 0.6f});
             return p;
     }
+}
+
+// Ink of a pose rendered round the ground point (15, 25) of a 32 x 32 cell, as a box in that cell's
+// pixels; drawn into a larger canvas so nothing is cut before it is measured.
+struct ink_box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+};
+ink_box pose_ink(const pose& p, int facing, int size, int gx, int gy) {
+    constexpr int pad = 16;
+    const cell_render cr = render_pose(p, facing, size + 2 * pad, size + 2 * pad, gx + pad, gy + pad);
+    ink_box b;
+    for (int y = 0; y < cr.h; ++y)
+        for (int x = 0; x < cr.w; ++x)
+            if (cr.at(x, y).mat != M_NONE) {
+                b.x0 = std::min(b.x0, x - pad), b.x1 = std::max(b.x1, x - pad);
+                b.y0 = std::min(b.y0, y - pad), b.y1 = std::max(b.y1, y - pad);
+            }
+    return b;
+}
+bool inside_margin(const ink_box& b, int size) {
+    return b.x0 >= 1 && b.y0 >= 1 && b.x1 <= size - 2 && b.y1 <= size - 2;
+}
+
+// The whole numbers of pixels a pose with ink from LO to HI may move along one axis of a 32 x 32
+// cell and keep clear of its edges: two pixels when it can, to spare room for the head's nudge.
+std::pair<int, int> room(int lo, int hi) {
+    if (hi - lo <= 27) return {2 - lo, 29 - hi};
+    return {1 - lo, 30 - hi};
+}
+// The move within ROOM nearest to the wanted interval [want_lo, want_hi] (nearest to 0 within it).
+int settle(std::pair<int, int> r, float want_lo, float want_hi) {
+    int best = std::clamp(0, r.first, r.second);
+    float best_cost = 1e9f;
+    for (int t = r.first; t <= r.second; ++t) {
+        const float miss = t < want_lo ? want_lo - float(t) : t > want_hi ? float(t) - want_hi : 0.0f;
+        const float cost = miss * 100.0f + float(std::abs(t));
+        if (cost < best_cost) best = t, best_cost = cost;
+    }
+    return best;
 }
 
 // The keeper's facing for the save rows: cases 0 and 1 belong to the keeper of the -y goal, who
@@ -325,10 +364,12 @@ keeper_cell keeper_pose(int row, int col) {
         p.world_shift = {(col % 2 == 0 ? 2.0f : 0.0f) - h.x, -h.y, 30.0f - h.z};
         k.hc = 4 + (col % 2);
         k.hr = 7;
-    } else {  // row 19: lying face down, no hair
+    } else {  // row 19: lying face down
         k.facing = col;
         p = outfield_pose(16, col);
         p.keeper = true;
+        k.hc = col;
+        k.hr = 4;
     }
     k.p = p;
     return k;
@@ -476,6 +517,7 @@ struct hair_style {
     bool mohawk = false;
     bool tail = false;  // a ponytail
     float fringe = 0;   // hair over the forehead
+    float reach = 1;    // share of the hanging hair and ponytail drawn (shortened to keep inside a cell)
 };
 
 hair_style style_of(int code) {
@@ -580,11 +622,11 @@ int hair_pixel(const hair_style& s, const hair_cell& h, float dx, float dy, int 
     const v3 view{0, 0.7071f, 0.7071f};
     const float hang = std::clamp(h.up.z, 0.0f, 1.0f);
     if (shade < 0 && s.back > 0 && dot(h.face, view) < 0.25f && hang > 0.3f) {
-        const v3 from = h.face * -1.4f, to = from + h.up * -(2.0f + s.back * hang);
+        const v3 from = h.face * -1.4f, to = from + h.up * -((2.0f + s.back * hang) * s.reach);
         if (strand(from, to, 2.3f) && !(d2 <= head_r * head_r)) shade = 2 - int(noise > 0.6f);
     }
     if (shade < 0 && s.tail && dot(h.face, view) < 0.5f) {
-        const v3 from = h.face * -2.6f + h.up * 0.8f, to = from + h.face * -2.4f + h.up * -2.2f;
+        const v3 from = h.face * -2.6f + h.up * 0.8f, to = from + (h.face * -2.4f + h.up * -2.2f) * s.reach;
         if (strand(from, to, 1.2f)) shade = 1 + int(noise > 0.5f);
     }
     if (code == 201 && shade == 2) shade = 1;  // the shaved cut has two shades, both recoloured
@@ -640,11 +682,13 @@ player_art build_player_art() {
                 if (c < 4) {
                     j.hc = (r == 15 && c == 3) ? 6 : 2;
                     j.facing = j.hc;
-                } else {
-                    j.hc = -1;
+                } else if (r == 14) {
+                    j.hc = -1;  // the hands hide the head
                 }
-            } else if (r >= 16) {
-                j.hc = -1;
+            } else if (r == 16) {
+                j.hr = 4;  // face down, the head turned like the diving header's
+            } else if (r == 19) {
+                j.hr = 3;  // on the back, the head tipped back like the slide's
             } else if (r >= 11 && r <= 13 && c == 2) {
                 j.hc = -1;
             }
@@ -658,7 +702,6 @@ player_art build_player_art() {
                 kj.p = j.p;
                 kj.p.keeper = true;
             }
-            if (r == 19) kj.hc = -1;
             jobs.push_back(kj);
         }
     // Order: fixed entries first, so they set their hair cells' head places.
@@ -672,10 +715,32 @@ player_art build_player_art() {
     art.outfield_poses.assign(8 * 20, {});
     art.keeper_poses.assign(8 * 20, {});
     art.hair_map.assign(1280, 0);
+    v3 moved[20][8];  // how far each outfield pose was moved to sit in its cell
     for (cell_job& j : jobs) {
         const bool keeper = j.col >= 8;
         const int size = keeper ? 50 : 32, gx = keeper ? 24 : 15, gy = keeper ? 34 : 25;
         const int box = keeper ? 0 : 9;  // the cell's corner inside the 50 x 50 hair box
+        if (!keeper) {
+            // Move the body clear of the cell's edges and, where the table fixes the hair, so its
+            // head meets the hair cell (whose head centre may lie 6 to 14 px into the cell).
+            const ink_box b = pose_ink(j.p, j.facing, 32, 15, 25);
+            float lx = -1e9f, hx = 1e9f, ly = -1e9f, hy = 1e9f;
+            if (j.hc >= 0 && fixed[j.col][j.row][0] >= 0) {
+                const cell_render cr0 = render_pose(j.p, j.facing, 32, 32, 15, 25);
+                const hair_cell& h = hair[j.hc][j.hr];
+                const float ox = float(fixed[j.col][j.row][0]), oy = float(fixed[j.col][j.row][1]);
+                const float qx0 = h.set ? h.qx : 6.0f, qx1 = h.set ? h.qx : 14.0f;
+                const float qy0 = h.set ? h.qy : 6.0f, qy1 = h.set ? h.qy : 13.0f;
+                lx = ox + qx0 - 9 - cr0.head_x - 0.5f, hx = ox + qx1 - 9 - cr0.head_x + 0.5f;
+                ly = oy + qy0 - 9 - cr0.head_y - 0.5f, hy = oy + qy1 - 9 - cr0.head_y + 0.5f;
+            }
+            const int tx = settle(room(b.x0, b.x1), lx, hx), ty = settle(room(b.y0, b.y1), ly, hy);
+            j.p.world_shift.x += float(tx);
+            j.p.world_shift.y += float(ty);  // along the pitch: heights and shadows stay as they were
+            moved[j.row][j.col] = j.p.world_shift;
+        } else if (j.row < 8) {
+            j.p.world_shift = moved[j.row][j.col - 8];
+        }
         cell_render cr = render_pose(j.p, j.facing, size, size, gx, gy);
         int* entry = &art.hair_map[size_t((j.row * 16 + j.col) * 4)];
         if (j.hc >= 0) {
@@ -714,6 +779,11 @@ player_art build_player_art() {
             entry[2] = int(ox);
             entry[3] = int(oy);
         }
+        if (const ink_box b = pose_ink(j.p, j.facing, size, gx, gy); !inside_margin(b, size))
+            art.misfits.push_back(std::string(keeper ? "keeper" : "outfield") + " row " + std::to_string(j.row) +
+                                  " column " + std::to_string(j.col % 8) + " (ink " + std::to_string(b.x0) + "-" +
+                                  std::to_string(b.x1) + ", " + std::to_string(b.y0) + "-" + std::to_string(b.y1) +
+                                  ")");
         const size_t k = size_t(j.row * 8 + (j.col % 8));
         if (keeper) {
             art.keeper_cells[k] = cr;
@@ -737,15 +807,28 @@ player_art build_player_art() {
         indexed_picture pic(168, 210, 0);
         pic.palette = {0x000000, HAIR[0], HAIR[1], HAIR[2]};
         if (code == 201) pic.palette.pop_back();  // the shaved cut recolours only its first two shades
-        const hair_style s = style_of(code);
         for (int c = 0; c < 8; ++c)
-            for (int r = 0; r < 10; ++r)
+            for (int r = 0; r < 10; ++r) {
+                // Long hair hangs as far as its cell leaves room for, keeping a clear pixel round it.
+                hair_style s = style_of(code);
+                int cell[20][20];
+                for (s.reach = 1.0f; s.reach > -0.05f; s.reach -= 0.1f) {
+                    bool clear = true;
+                    for (int y = 0; y < 20; ++y)
+                        for (int x = 0; x < 20; ++x) {
+                            cell[y][x] = hair_pixel(s, hair[c][r], x + 0.5f - hair[c][r].qx, y + 0.5f - hair[c][r].qy,
+                                                    code, x + 21 * c, y + 21 * r);
+                            if (cell[y][x] >= 0 && (x == 0 || y == 0 || x == 19 || y == 19)) clear = false;
+                        }
+                    if (clear) break;
+                }
+                if (s.reach < 0.0f)
+                    art.misfits.push_back("hair " + std::to_string(code) + " cell " + std::to_string(c) + "," +
+                                          std::to_string(r));
                 for (int y = 0; y < 20; ++y)
-                    for (int x = 0; x < 20; ++x) {
-                        const int shade = hair_pixel(s, hair[c][r], x + 0.5f - hair[c][r].qx, y + 0.5f - hair[c][r].qy,
-                                                     code, x + 21 * c, y + 21 * r);
-                        if (shade >= 0) pic.set(21 * c + x, 21 * r + y, uint8_t(1 + shade));
-                    }
+                    for (int x = 0; x < 20; ++x)
+                        if (cell[y][x] >= 0) pic.set(21 * c + x, 21 * r + y, uint8_t(1 + cell[y][x]));
+            }
         art.hair_sheets.push_back(pic);
     }
     return art;
@@ -779,6 +862,10 @@ indexed_picture keeper_sheet(const player_art& art) {
 bool generate_player_art(const std::string& out) {
     bool ok = true;
     const player_art art = build_player_art();
+    // A pose that reaches its cell's edge would be cut where the game draws it.
+    for (const std::string& m : art.misfits)
+        std::fprintf(stderr, "tovu_datagen: the pose of %s leaves its cell\n", m.c_str());
+    if (!art.misfits.empty()) return false;
     for (int s = 0; s < 21; ++s) {
         const indexed_picture sheet = outfield_sheet(art, s);
         if (s == 4) show("images/player/check.png", sheet, 0x000000);
@@ -838,11 +925,26 @@ bool generate_player_art(const std::string& out) {
                 for (int c = 0; c < 8; ++c) {
                     const auto& pp =
                         keeper ? art.keeper_poses[size_t(r * 8 + c)] : art.outfield_poses[size_t(r * 8 + c)];
-                    const std::vector<uint8_t> sh =
-                        render_shadow(pp.p, pp.facing, 50, 50, 24, 34, lean[k][0], lean[k][1]);
+                    // A shadow thrown far by a pose high in the air is shortened until it keeps a
+                    // clear pixel inside its cell, rather than being cut straight at the edge.
+                    constexpr int pad = 30, big = 50 + 2 * pad;
+                    std::vector<uint8_t> sh;
+                    for (float scale = 1.0f; scale > 0.3f; scale -= 0.05f) {
+                        sh = render_shadow(pp.p, pp.facing, big, big, 24 + pad, 34 + pad, scale * lean[k][0],
+                                           scale * lean[k][1]);
+                        bool clear = true;
+                        for (int y = 0; y < big && clear; ++y)
+                            for (int x = 0; x < big; ++x)
+                                if (sh[size_t(y) * big + x] &&
+                                    (x < pad + 1 || y < pad + 1 || x > pad + 48 || y > pad + 48)) {
+                                    clear = false;
+                                    break;
+                                }
+                        if (clear) break;
+                    }
                     for (int y = 0; y < 50; ++y)
                         for (int x = 0; x < 50; ++x)
-                            if (sh[size_t(y) * 50 + x]) pic.set(50 * c + x, 50 * r + y, 1);
+                            if (sh[size_t(y + pad) * big + x + pad]) pic.set(50 * c + x, 50 * r + y, 1);
                 }
             ok &= write_file(
                 out,

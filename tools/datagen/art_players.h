@@ -1,6 +1,7 @@
 // The player art built in memory: rendered cells, poses, the hair sheets and the hair table.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "art_figure.h"
@@ -19,6 +20,7 @@ struct player_art {
     std::vector<indexed_picture> hair_sheets;  // in the order of hair_code_list()
     std::vector<int> hair_map;                 // 1280 ints: row 0-19, column 0-15, 4 values
     v3 hair_q[8][10];                          // head centre in each hair cell
+    std::vector<std::string> misfits;          // cells whose pose reaches the cell's edge
 };
 
 player_art build_player_art();

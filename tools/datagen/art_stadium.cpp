@@ -157,15 +157,15 @@ rgba_picture flagpost() {  // 17 cells of 36 x 30; the pole's foot at (18, 28)
     rgba_picture p(612, 30, 0);
     for (int cell = 0; cell < 17; ++cell) {
         const int ox = 36 * cell;
-        const float top = 5.0f;  // pole top, cell row
-        if (cell == 0) {         // still: the flag hangs down the pole
+        const float top = 10.0f;  // pole top, cell row; the flag keeps clear of the cell's edges
+        if (cell == 0) {          // still: the flag hangs down the pole
             polygon(p,
                     {{ox + 19.0f, top}, {ox + 23.0f, top + 2.0f}, {ox + 22.0f, top + 10.0f}, {ox + 19.0f, top + 9.0f}},
                     op(0xF03020));
         } else {
             const int d = (cell - 1) / 2, phase = (cell - 1) % 2;
             const float a = float(d) * 45.0f * PI / 180.0f;
-            const float dx = std::cos(a) * 11.0f, dy = std::sin(a) * 11.0f * 0.74f;
+            const float dx = std::cos(a) * 10.0f, dy = std::sin(a) * 10.0f * 0.6f;
             const float wave = phase ? 1.5f : -1.5f;
             const float mx = ox + 18.0f + dx * 0.5f, my = top + dy * 0.5f + wave;
             polygon(p,
@@ -189,6 +189,7 @@ rgba_picture flagpost() {  // 17 cells of 36 x 30; the pole's foot at (18, 28)
         for (int y = int(top) - 1; y <= 28; ++y) p.set(ox + 18, y, op(0xF0F0F0)), p.set(ox + 17, y, op(0xA0A0A0));
     }
     outline(p, op(0x282828));
+    for (int x = 0; x < p.w; ++x) p.set(x, 29, 0);  // the pole stands on the grass: no edge under its foot
     return p;
 }
 
@@ -228,11 +229,12 @@ rgba_picture coach() {  // six 29 x 29 cells, ground point (13, 25), facing the 
             q.elbow[0] = {e.x, -e.y, e.z}, q.hand[0] = {h.x, -h.y, h.z};
         };
         switch (cell) {
-            case 0:  // seated on the bench
+            case 0:  // seated on the bench; the shift moves the free legs too, so they are raised by it
                 q.shift = {0, 0, -5.0f};
+                q.world_shift = {0, -2.0f, 0};  // back on the bench, so the feet keep inside the cell
                 q.legs_free = true;
-                q.knee[0] = {3.5f, -1.8f, 5.6f}, q.foot[0] = {4.0f, -1.8f, 0.6f};
-                q.knee[1] = {3.5f, 1.8f, 5.6f}, q.foot[1] = {4.0f, 1.8f, 0.6f};
+                q.knee[0] = {3.5f, -1.5f, 10.6f}, q.foot[0] = {3.6f, -1.2f, 5.6f};
+                q.knee[1] = {3.5f, 1.5f, 10.6f}, q.foot[1] = {3.6f, 1.2f, 5.6f};
                 both({1.6f, 3.6f, 7.8f}, {3.6f, 2.6f, 5.4f});
                 break;
             case 1:  // shouting orders, one arm out
@@ -244,7 +246,7 @@ rgba_picture coach() {  // six 29 x 29 cells, ground point (13, 25), facing the 
                 break;
             case 3:  // calling a substitute over, turned to the bench
                 facing = 4;
-                q.elbow[1] = {0.6f, 4.6f, 18.0f}, q.hand[1] = {0.8f, 5.0f, 21.6f};
+                q.elbow[1] = {0.6f, 4.0f, 16.2f}, q.hand[1] = {0.8f, 3.0f, 18.4f};
                 break;
             case 4:  // clapping the substitution
                 both({2.0f, 3.6f, 13.4f}, {4.2f, 0.7f, 15.2f});
@@ -362,22 +364,22 @@ rgba_picture ball(bool snow) {
             for (int x = 8 * f; x < 8 * f + 8; ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
                 const float d2 = dx * dx + dy * dy;
-                if (d2 > 3.3f * 3.3f) continue;
+                if (d2 > 2.95f * 2.95f) continue;  // six pixels across: a clear pixel round the cell
                 uint32_t c = base;
                 if (dx + dy > 2.5f) c = shade;
                 // Patches turn with the roll phase.
                 const float a = std::atan2(dy, dx) + float(f) * PI / 2.0f;
                 const float r = std::sqrt(d2);
-                if ((r < 1.2f && f % 2 == 0) || (r > 1.6f && r < 3.0f && std::fmod(a + 4 * PI, 2 * PI / 3) < 0.8f))
+                if ((r < 1.1f && f % 2 == 0) || (r > 1.4f && r < 2.4f && std::fmod(a + 4 * PI, 2 * PI / 3) < 0.8f))
                     c = patch;
-                if (d2 > 2.6f * 2.6f) c = snow ? 0xFF501800u : 0xFF404048u;
+                if (d2 > 2.3f * 2.3f) c = snow ? 0xFF501800u : 0xFF404048u;
                 p.set(x, y, c);
             }
     }
     // Shadow cell at x 32: exact 0x005200 (light part) and 0x001800 (core), ground point (1, 3).
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            const float dx = x + 0.5f - 3.0f, dy = (y + 0.5f - 3.5f) * 1.3f;
+            const float dx = (x + 0.5f - 3.0f) * 1.15f, dy = (y + 0.5f - 3.5f) * 1.3f;
             const float d2 = dx * dx + dy * dy;
             if (d2 <= 1.3f * 1.3f)
                 p.set(32 + x, y, 0xFF001800u);
@@ -457,19 +459,20 @@ rgba_picture wind_vane() {  // columns: direction 0-7 (45 degrees each); rows: s
         for (int d = 0; d < 8; ++d) {
             const float cx = 30.0f * d + 15.0f, cy = 30.0f * s + 15.0f;
             const float a = float(d) * 45.0f * PI / 180.0f, ux = std::cos(a), uy = std::sin(a);
-            const float len = s ? 12.0f : 10.0f, w = s ? 1.6f : 1.0f;
+            // Everything keeps within 12 px of the cell's centre, so the outline stays inside the cell.
+            const float len = s ? 10.0f : 9.0f, w = s ? 1.4f : 1.0f;
             const uint32_t col = s ? op(0xF8A020) : op(0xF0F0F0);
             thick_line(p, cx - ux * len, cy - uy * len, cx + ux * (len - 3), cy + uy * (len - 3), w, col);
             const float tx = cx + ux * len, ty = cy + uy * len;
             polygon(
                 p,
-                {{tx, ty}, {tx - ux * 7 - uy * 5, ty - uy * 7 + ux * 5}, {tx - ux * 7 + uy * 5, ty - uy * 7 - ux * 5}},
+                {{tx, ty}, {tx - ux * 6 - uy * 4, ty - uy * 6 + ux * 4}, {tx - ux * 6 + uy * 4, ty - uy * 6 - ux * 4}},
                 col);
             // Feathers at the tail: one for a breeze, two for a strong wind.
             for (int k = 0; k <= s; ++k) {
-                const float fx = cx - ux * (len - 1 - 4 * k), fy = cy - uy * (len - 1 - 4 * k);
-                thick_line(p, fx, fy, fx - ux * 4 - uy * 4, fy - uy * 4 + ux * 4, 0.8f, col);
-                thick_line(p, fx, fy, fx - ux * 4 + uy * 4, fy - uy * 4 - ux * 4, 0.8f, col);
+                const float fx = cx - ux * (len - 2 - 3 * k), fy = cy - uy * (len - 2 - 3 * k);
+                thick_line(p, fx, fy, fx - ux * 3 - uy * 3, fy - uy * 3 + ux * 3, 0.8f, col);
+                thick_line(p, fx, fy, fx - ux * 3 + uy * 3, fy - uy * 3 - ux * 3, 0.8f, col);
             }
         }
     outline(p, op(0x181818));
@@ -479,7 +482,7 @@ rgba_picture wind_vane() {  // columns: direction 0-7 (45 degrees each); rows: s
 rgba_picture rain() {  // cells 0-2 a falling drop, cell 3 its splash
     rgba_picture p(120, 30, CLEAR);
     for (int c = 0; c < 3; ++c) {
-        const float x = 30.0f * c + 16.0f - 2.0f * c, y = 4.0f + 8.0f * c;
+        const float x = 30.0f * c + 16.0f - 2.0f * c, y = 3.0f + 7.0f * c;
         thick_line(p, x, y, x - 2.0f, y + 10.0f, 0.6f, op(0xC8D8F0));
     }
     for (int k = 0; k < 5; ++k) {
