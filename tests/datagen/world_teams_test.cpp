@@ -11,8 +11,10 @@
 
 #include "core/common.h"
 #include "model/data_hair_cuts.h"
+#include "model/data_kit_colors.h"
 #include "model/lib_data.h"
 #include "model/t_team.h"
+#include "platform/image.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -205,6 +207,51 @@ TEST_F(WorldTeams, EveryTeamLoadsWithinTheGameRanges) {
     EXPECT_GT(players, 16000);
     EXPECT_EQ(hair_seen.size(), 42u) << "every hair cut is worn";
     EXPECT_EQ(styles_seen.size(), 21u) << "every kit style is worn";
+}
+
+// A national team's first kit wears its flag: the shirt's two colours are near colours that
+// cover a good part of the country's flag.
+TEST_F(WorldTeams, NationalTeamsPlayTheirFirstKitInTheirFlagsColours) {
+    std::map<std::string, std::string> code_of;  // national team name -> nationality code
+    std::ifstream in(SOURCE_TABLES / "nations.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        for (std::string x; std::getline(ss, x, '|');) f.push_back(x);
+        ASSERT_GE(f.size(), 3u) << line;
+        code_of[f[2]] = f[0];
+    }
+    auto share_near = [](const plat::image_ptr& flag, int32_t colour) {
+        int near = 0, all = 0;
+        for (uint32_t p : flag->frame->pixels) {
+            if ((p >> 24) == 0) continue;
+            ++all;
+            const int dr = int(p >> 16 & 255) - (colour >> 16 & 255), dg = int(p >> 8 & 255) - (colour >> 8 & 255),
+                      db = int(p & 255) - (colour & 255);
+            if (dr * dr + dg * dg + db * db < 90 * 90) ++near;
+        }
+        return all ? double(near) / all : 0.0;
+    };
+    int checked = 0;
+    for (const std::string& key : NATIONAL_KEYS) {
+        for (const t_team_entry& en : scan_team_file(plat::latin1_to_u16(key))) {
+            t_team t;
+            t.ext = plat::latin1_to_u16(key);
+            t.number = en.number;
+            load_team(t);
+            const std::string name = narrow(t.name);
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(code_of.count(name));
+            plat::image_ptr flag =
+                plat::load_image((DATA / "images/flags/small" / (lower(code_of[name]) + ".png")).string(), 0);
+            ASSERT_TRUE(flag);
+            EXPECT_GE(share_near(flag, kit_color[size_t(t.kits[0]->shirt1)][0]), 0.15);
+            EXPECT_GE(share_near(flag, kit_color[size_t(t.kits[0]->shirt2)][0]), 0.03);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 62);
 }
 
 // Every entry of every language's team table names a team file of the world, and every

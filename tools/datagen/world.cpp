@@ -334,6 +334,89 @@ team make_team(rng& r, const world_data& w, const team_plan& plan, std::set<std:
     return t;
 }
 
+// A national team's first kit in its flag's colours: the flag's commonest colour (nearest kit
+// colour) on the shirt, the next on its second colour, a third on the shorts; the other kits are
+// kept clear of the new shirt colour. Equal shares go to the colour met first from the hoist.
+void flag_kit(team& t, const canvas& flag) {
+    // The flag's own colours by area (equal areas in order of first sight from the hoist); the
+    // soft edges between two fields do not count.
+    std::vector<std::pair<uint32_t, int>> exact;
+    for (int x = 0; x < flag.w; ++x)
+        for (int y = 0; y < flag.h; ++y) {
+            const uint32_t p = flag.get(x, y);
+            if ((p >> 24) < 128) continue;
+            auto it = std::find_if(exact.begin(), exact.end(), [&](const auto& e) { return e.first == (p & 0xFFFFFFu); });
+            if (it == exact.end())
+                exact.push_back({p & 0xFFFFFFu, 1});
+            else
+                ++it->second;
+        }
+    const int total = flag.w * flag.h;
+    std::vector<std::pair<int, int>> count;  // kit colour, pixels
+    std::stable_sort(exact.begin(), exact.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    // A colour lying between two larger ones is the blend along their border, however wide.
+    auto blend_of_larger = [&](size_t i) {
+        auto ch = [](uint32_t c, int s) { return double(c >> s & 255); };
+        for (size_t a = 0; a < i; ++a)
+            for (size_t b = a + 1; b < i; ++b) {
+                double num = 0, den = 0;
+                for (int sft : {16, 8, 0}) {
+                    const double d = ch(exact[b].first, sft) - ch(exact[a].first, sft);
+                    num += (ch(exact[i].first, sft) - ch(exact[a].first, sft)) * d;
+                    den += d * d;
+                }
+                const double tt = den > 0 ? num / den : 0;
+                if (tt < 0.05 || tt > 0.95) continue;
+                double err = 0;
+                for (int sft : {16, 8, 0}) {
+                    const double e = ch(exact[a].first, sft) + tt * (ch(exact[b].first, sft) - ch(exact[a].first, sft)) -
+                                     ch(exact[i].first, sft);
+                    err += e * e;
+                }
+                if (err < 12.0 * 12.0) return true;
+            }
+        return false;
+    };
+    for (size_t i = 0; i < exact.size(); ++i) {
+        const auto [rgb, n] = exact[i];
+        if (n * 100 < total * 4 || blend_of_larger(i)) continue;
+        const int r = int(rgb >> 16 & 255), g = int(rgb >> 8 & 255), b = int(rgb & 255);
+        int best = 0;
+        long best_d = -1;
+        for (int k = 0; k < static_cast<int>(KIT_COLOR.size()); ++k) {
+            const uint32_t c = KIT_COLOR[static_cast<size_t>(k)][0];
+            const long dr = r - long(c >> 16 & 255), dg = g - long(c >> 8 & 255), db = b - long(c & 255);
+            const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (best_d < 0 || d < best_d) best = k, best_d = d;
+        }
+        auto it = std::find_if(count.begin(), count.end(), [&](const auto& e) { return e.first == best; });
+        if (it == count.end())
+            count.push_back({best, n});
+        else
+            it->second += n;
+    }
+    if (count.empty() || t.kits.empty()) return;
+    std::stable_sort(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    kit& home = t.kits[0];
+    home.shirt1 = count[0].first;
+    home.shirt2 = count.size() > 1 ? count[1].first : (light_colour(home.shirt1) ? 2 : 1);
+    home.shorts = count.size() > 2 && count[2].second * 10 >= total ? count[2].first : home.shirt2;
+    home.socks = home.shirt1;
+    // Plain cuts that show both colours without a busy pattern, chosen by the flag's colours.
+    static const int styles[6] = {0, 1, 11, 12, 16, 20};
+    home.style = styles[static_cast<size_t>(home.shirt1 * 7 + home.shirt2 * 3) % 6];
+    for (size_t k = 1; k < t.kits.size(); ++k) {
+        kit& x = t.kits[k];
+        const bool clash = x.shirt1 == home.shirt1 || (k == 1 && light_colour(x.shirt1) == light_colour(home.shirt1));
+        if (!clash) continue;
+        x.shirt1 = k == 1 ? (light_colour(home.shirt1) ? (home.shirt2 == 15 ? 2 : 15) : 1) : home.shirt2;
+        if (x.shirt1 == home.shirt1) x.shirt1 = light_colour(home.shirt1) ? 2 : 1;
+        x.shirt2 = home.shirt1 == x.shirt1 ? home.shirt2 : home.shirt1;
+        x.shorts = x.shirt1;
+        x.socks = x.shirt1;
+    }
+}
+
 // --- the team file ------------------------------------------------------------------------------
 
 std::string padded(const std::string& s, size_t width) {
@@ -576,6 +659,9 @@ bool generate_world(const std::string& out_dir_text, const std::string& tables_d
             double strength = 0.25 + (r.range(0, 75) / 100.0);
             team_plan plan{&n, &NATIONAL, strength, number++, 1, CONFED_CODE[c], n.e.name};
             teams.push_back(make_team(r, w, plan, names));
+            canvas flag;
+            if (read_png_rgba((out_dir / "images" / "flags" / "small" / (lower(n.e.code) + ".png")).string(), flag))
+                flag_kit(teams.back(), flag);
         }
         files.emplace_back(national_key(c), std::move(teams));
     }
