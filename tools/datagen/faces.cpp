@@ -203,6 +203,25 @@ bool in_head(int x, int y) {
 bool in_ear(int x, int y) { return (x == 2 || x == 13) && (y == 9 || y == 10); }
 bool in_neck(int x, int y) { return y >= 15 && x >= 6 && x <= 9; }
 
+// Long hair outside the skull: a rounded crown, then a lock down each side of the face that
+// narrows to uneven ends at long_to, leaving the neck and the chin bare.
+bool long_hair(const hair_style& s, int x, int y) {
+    const double cx = x + 0.5 - 8.0, cy = y + 0.5;
+    const double rx = 7.0 + s.volume * 0.4;
+    if (cy <= 9.5) {  // the crown: an ellipse round the top of the head
+        const double dy = (cy - 9.5) / (9.0 + s.volume * 0.6);
+        return (cx / rx) * (cx / rx) + dy * dy <= 1.0;
+    }
+    if (y > s.long_to) return false;
+    const double t = (cy - 9.5) / std::max(1.0, s.long_to + 1.0 - 9.5);  // 0 at the temples, 1 at the ends
+    const double outer = rx - 1.4 * t * t, inner = y >= 13 ? 3.5 : 4.6;
+    const double ax = std::fabs(cx);
+    if (ax < inner || ax > outer) return false;
+    // Strands end unevenly; the outermost ones a row higher, so the ends look rounded.
+    const int end = s.long_to - ((x * 5 + y / 4) % 3 == 0 ? 1 : 0) - (ax > outer - 1.0 ? 1 : 0);
+    return y <= end;
+}
+
 // Hair shade 0..2 at a pixel, -1 where there is no hair.
 int hair_at(const hair_style& s, int x, int y) {
     if (s.none) return -1;
@@ -222,9 +241,7 @@ int hair_at(const hair_style& s, int x, int y) {
     }
     if (s.mohawk && !head && (x == 7 || x == 8) && y >= 1) hair = true;
     if (s.spikes && !head && y == 2 && (x % 2 == 1) && x > 4 && x < 12) hair = true;
-    if (s.long_to > 0 && !head && !in_ear(x, y) && y <= s.long_to && x >= 1 && x <= 14 && y >= 4 &&
-        !(in_neck(x, y) && y > 15))
-        hair = true;
+    if (s.long_to > 0 && !head && long_hair(s, x, y)) hair = true;
     if (s.long_to > 0 && in_ear(x, y)) hair = true;
     if (s.ponytail && !head && x >= 13 && x <= 14 && y >= 6 && y <= 13) hair = true;
     if (s.bun && ((x - 8) * (x - 8) + (y - 1) * (y - 1) <= 3)) hair = true;
@@ -238,6 +255,13 @@ int hair_at(const hair_style& s, int x, int y) {
     if (s.texture == 1 && (x + y) % 3 == 0) shade = shade == 2 ? 1 : 2;
     if (s.texture == 2 && (y + (x / 2)) % 4 == 0) shade = 2;
     if (s.texture == 3) shade = (x % 2 == 0) ? 2 : (y <= 6 ? 0 : 1);
+    // Long locks: strands in the middle shade with a darker one every third column, darkest at
+    // the outer edge and the ends.
+    if (s.long_to > 0 && !in_head(x, y) && y > 9 && s.texture != 3) {
+        shade = (x % 3 == 1) ? 2 : 1;
+        if (x <= 1 || x >= 14 || y >= s.long_to - 1) shade = 2;
+        if (s.texture == 2 && (y + x) % 4 == 0) shade = 0;
+    }
     if (s.shaved) shade = ((x * 7 + y * 3) % 5 == 0) ? 1 : (x >= 11 ? 1 : 0);
     return shade;
 }
