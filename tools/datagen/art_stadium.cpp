@@ -334,11 +334,12 @@ std::string crowd_layout() {
         if ((h >> 16) % 6 == 0) rank = 0;
         list.push_back({x, y, type, rank});
     };
-    // Stands: x < 273 or x >= 1426, y < 210 or y >= 1624 in picture pixels, tiles of 64 x 32.
+    // Stands: x < 273 or x >= 1426, y < 206 or y >= 1629 in picture pixels, tiles of 64 x 32.
     uint32_t seed = 1;
-    for (int y = 2; y + 32 <= 210; y += 26)
+    // The stands begin beyond the boards: 12 px behind each goal line's wall, 8 px beside the others.
+    for (int y = 2; y + 32 <= 206; y += 26)
         for (int x = 4; x + 64 <= 1696; x += 56) add(x, y, seed++);
-    for (int y = 1624; y + 32 <= 1798; y += 26)
+    for (int y = 1630; y + 32 <= 1798; y += 26)
         for (int x = 4; x + 64 <= 1696; x += 56) add(x, y, seed++);
     for (int y = 210; y < 1624; y += 26) {
         for (int x = 273 - 64 - 2; x >= 0; x -= 56) add(x, y, seed++);

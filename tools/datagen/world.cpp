@@ -345,7 +345,8 @@ void flag_kit(team& t, const canvas& flag) {
         for (int y = 0; y < flag.h; ++y) {
             const uint32_t p = flag.get(x, y);
             if ((p >> 24) < 128) continue;
-            auto it = std::find_if(exact.begin(), exact.end(), [&](const auto& e) { return e.first == (p & 0xFFFFFFu); });
+            auto it =
+                std::find_if(exact.begin(), exact.end(), [&](const auto& e) { return e.first == (p & 0xFFFFFFu); });
             if (it == exact.end())
                 exact.push_back({p & 0xFFFFFFu, 1});
             else
@@ -369,8 +370,8 @@ void flag_kit(team& t, const canvas& flag) {
                 if (tt < 0.05 || tt > 0.95) continue;
                 double err = 0;
                 for (int sft : {16, 8, 0}) {
-                    const double e = ch(exact[a].first, sft) + tt * (ch(exact[b].first, sft) - ch(exact[a].first, sft)) -
-                                     ch(exact[i].first, sft);
+                    const double e = ch(exact[a].first, sft) +
+                                     tt * (ch(exact[b].first, sft) - ch(exact[a].first, sft)) - ch(exact[i].first, sft);
                     err += e * e;
                 }
                 if (err < 12.0 * 12.0) return true;
