@@ -209,8 +209,8 @@ TEST_F(WorldTeams, EveryTeamLoadsWithinTheGameRanges) {
     EXPECT_EQ(styles_seen.size(), 21u) << "every kit style is worn";
 }
 
-// A national team's first kit wears its flag: the shirt's two colours are near colours that
-// cover a good part of the country's flag.
+// A national team's first kit wears its flag: the shirt's colours are near colours that cover a
+// good part of the country's flag.
 TEST_F(WorldTeams, NationalTeamsPlayTheirFirstKitInTheirFlagsColours) {
     std::map<std::string, std::string> code_of;  // national team name -> nationality code
     std::ifstream in(SOURCE_TABLES / "nations.txt");
@@ -246,8 +246,12 @@ TEST_F(WorldTeams, NationalTeamsPlayTheirFirstKitInTheirFlagsColours) {
             plat::image_ptr flag =
                 plat::load_image((DATA / "images/flags/small" / (lower(code_of[name]) + ".png")).string(), 0);
             ASSERT_TRUE(flag);
-            EXPECT_GE(share_near(flag, kit_color[size_t(t.kits[0]->shirt1)][0]), 0.15);
-            EXPECT_GE(share_near(flag, kit_color[size_t(t.kits[0]->shirt2)][0]), 0.03);
+            const double first = share_near(flag, kit_color[size_t(t.kits[0]->shirt1)][0]);
+            EXPECT_GE(first, 0.15);
+            // A flag of one colour (its emblem a few pixels at this size) leaves the second free.
+            if (first < 0.9) {
+                EXPECT_GE(share_near(flag, kit_color[size_t(t.kits[0]->shirt2)][0]), 0.03);
+            }
             ++checked;
         }
     }

@@ -380,7 +380,8 @@ void flag_kit(team& t, const canvas& flag) {
     };
     for (size_t i = 0; i < exact.size(); ++i) {
         const auto [rgb, n] = exact[i];
-        if (n * 100 < total * 4 || blend_of_larger(i)) continue;
+        // Small details count only as a second colour (a one-colour flag with a small emblem).
+        if (n * 100 < total * (count.size() < 2 ? 1 : 4) || blend_of_larger(i)) continue;
         const int r = int(rgb >> 16 & 255), g = int(rgb >> 8 & 255), b = int(rgb & 255);
         int best = 0;
         long best_d = -1;
