@@ -27,17 +27,6 @@ constexpr double two_pi = 2 * std::numbers::pi;
 
 size_t secs(double s, int rate = sfx_rate) { return static_cast<size_t>(s * rate); }
 
-// Smooth random control signal (slow wandering between 0 and 1) built from filtered noise.
-class wander {
-public:
-    wander(uint32_t seed, double rate, double speed_hz) : n_(seed), f_(biquad::lowpass(rate, speed_hz, 0.7)) {}
-    float next() { return std::clamp(0.5f + 6.0f * f_.run(n_.next()), 0.0f, 1.0f); }
-
-private:
-    noise n_;
-    biquad f_;
-};
-
 // --- crowd voices ----------------------------------------------------------------------------
 // A crowd is many people talking, shouting and singing: each one is a voice of its own, a buzz
 // at the pitch of the voice shaped by the three formants of the vowel it is saying, syllable by
