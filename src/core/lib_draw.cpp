@@ -101,11 +101,15 @@ void draw_sub_image_rect(const plat::image_ptr& img, float x, float y, float w, 
 
 void wait_nokey() {
     for (;;) {
+        // A tap is already over: only keys still held down are waited for.
+        plat::forget_taps();
         bool held = false;
         for (int k = 1; k <= 255 && !held; ++k) held = plat::key_down(k) != 0;
         if (!held) break;
     }
-    while (plat::joy_down(0, 0) || plat::joy_down(0, 1)) {
+    for (;;) {
+        plat::forget_taps();
+        if (!plat::joy_down(0, 0) && !plat::joy_down(0, 1)) break;
     }
 }
 

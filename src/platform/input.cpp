@@ -1,13 +1,21 @@
 // Keyboard, typed-character, mouse, joystick and quit state shared by both back ends. The back
 // ends only translate their events into the calls of io_internal.h; the game's queries pump
 // first, so a busy wait sees releases as they happen.
+//
+// The game reads held states once a frame, so a press released before any read would be lost.
+// Such a tap is kept and reads as held for the whole of one frame (a frame ends at each present);
+// several taps read held in every other frame, with a frame up between them, so each is seen as
+// a press of its own. A tap nobody reads in the frame after it is dropped, so it never reaches a
+// later screen.
 #include "platform/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 
 #include "platform/io_internal.h"
+#include "platform/video.h"
 
 namespace plat {
 
@@ -16,18 +24,78 @@ namespace {
 constexpr int kJoyPorts = 2;
 constexpr int kJoyButtons = 32;
 constexpr size_t kMaxChars = 1024;
+// Taps waiting to be read, per key or button; more within a frame or two are no player's.
+constexpr int kMaxTaps = 8;
+constexpr int kNoFrame = -1000;
+
+// A key, mouse button or joystick button. Frames are counted by presents.
+struct button {
+    bool down = false;               // held, as the events tell
+    bool fresh = false;              // held, and no read has seen this press yet
+    int taps = 0;                    // presses released before any read saw them, oldest first
+    int tap_until = kNoFrame;        // last frame in which the oldest tap may still be read
+    int tap_frame = kNoFrame;        // frame in which a tap reads held
+    int last_held_frame = kNoFrame;  // last frame in which a read gave held
+
+    // Returns true for a new press (not a repeat of a held one).
+    bool press() {
+        if (down) return false;
+        down = true;
+        fresh = true;
+        return true;
+    }
+    void release(int frame) {
+        if (!down) return;
+        down = false;
+        if (!fresh) return;
+        fresh = false;
+        drop_stale(frame);
+        if (taps == 0) tap_until = frame + 1;
+        taps = std::min(taps + 1, kMaxTaps);
+    }
+    void drop_stale(int frame) {
+        if (taps > 0 && frame > tap_until) taps = 0;
+    }
+    // Held state as the game sees it in this frame.
+    bool read(int frame) {
+        if (tap_frame == frame) return true;
+        drop_stale(frame);
+        if ((taps > 0 || fresh) && last_held_frame >= frame - 1) {
+            // The last frame saw an earlier press held: this one reads up, so the next press
+            // shows as a press of its own.
+            if (taps > 0) tap_until = std::max(tap_until, frame + 1);
+            return false;
+        }
+        if (taps > 0) {
+            --taps;
+            tap_frame = last_held_frame = frame;
+            if (taps > 0) tap_until = frame + 1;
+            return true;
+        }
+        if (!down) return false;
+        fresh = false;
+        last_held_frame = frame;
+        return true;
+    }
+    // Up, with nothing pending; a key still held reads up until it is pressed again.
+    void clear() { *this = button{}; }
+    void forget_taps() {
+        taps = 0;
+        tap_frame = kNoFrame;
+    }
+};
 
 struct joy_state {
     float axis[2] = {0, 0};
-    bool button[kJoyButtons] = {};
+    std::array<button, kJoyButtons> buttons{};
 };
 
 struct input_state {
-    std::array<uint8_t, 256> down{};
+    std::array<button, 256> keys{};
     std::array<int, 256> hits{};
     std::deque<int> chars;
     int mx = 0, my = 0;
-    bool mbutton[4] = {};
+    std::array<button, 4> mbutton{};
     std::array<joy_state, kJoyPorts> joy{};
     int joy_count = 0;
     bool quit = false;
@@ -55,6 +123,11 @@ int generic_of(int vk) {
     }
 }
 
+void clear_joy_buttons() {
+    for (joy_state& j : g_in.joy)
+        for (button& b : j.buttons) b.clear();
+}
+
 }  // namespace
 
 namespace detail {
@@ -68,15 +141,22 @@ void reset_input_state(int joystick_count) {
 
 void key_event(int vk, bool down) {
     if (!valid_key(vk)) return;
-    if (down && !g_in.down[vk]) ++g_in.hits[vk];
-    g_in.down[vk] = down ? 1 : 0;
+    const int frame = present_count();
+    if (down) {
+        if (g_in.keys[vk].press()) ++g_in.hits[vk];
+    } else {
+        g_in.keys[vk].release(frame);
+    }
     int generic = generic_of(vk);
     if (generic) {
         // The generic code stays down while either side is down.
         int left = 160 + 2 * (generic - 16);
-        bool any = g_in.down[left] || g_in.down[left + 1];
-        if (any && !g_in.down[generic]) ++g_in.hits[generic];
-        g_in.down[generic] = any ? 1 : 0;
+        bool any = g_in.keys[left].down || g_in.keys[left + 1].down;
+        if (any) {
+            if (g_in.keys[generic].press()) ++g_in.hits[generic];
+        } else {
+            g_in.keys[generic].release(frame);
+        }
     }
 }
 
@@ -94,8 +174,12 @@ void mouse_move(int x, int y) {
     g_in.my = y;
 }
 
-void mouse_button(int button, bool down) {
-    if (button >= 1 && button <= 3) g_in.mbutton[button] = down;
+void mouse_button(int b, bool down) {
+    if (b < 1 || b > 3) return;
+    if (down)
+        g_in.mbutton[b].press();
+    else
+        g_in.mbutton[b].release(present_count());
 }
 
 void joy_axis(int port, int axis, float value) {
@@ -104,16 +188,19 @@ void joy_axis(int port, int axis, float value) {
     g_in.joy[port].axis[axis] = std::fmax(-1.0f, std::fmin(1.0f, value));
 }
 
-void joy_button(int port, int button, bool down) {
-    if (port < 0 || port >= kJoyPorts || button < 0 || button >= kJoyButtons) return;
-    g_in.joy[port].button[button] = down;
+void joy_button(int port, int b, bool down) {
+    if (port < 0 || port >= kJoyPorts || b < 0 || b >= kJoyButtons) return;
+    button& jb = g_in.joy[port].buttons[static_cast<size_t>(b)];
+    if (down)
+        jb.press();
+    else
+        jb.release(present_count());
 }
 
 void release_all() {
-    g_in.down.fill(0);
-    for (bool& b : g_in.mbutton) b = false;
-    for (joy_state& j : g_in.joy)
-        for (bool& b : j.button) b = false;
+    for (button& b : g_in.keys) b.clear();
+    for (button& b : g_in.mbutton) b.clear();
+    clear_joy_buttons();
 }
 
 void request_quit() { g_in.quit = true; }
@@ -131,7 +218,7 @@ void pump_events() {
 
 int key_down(int key) {
     pump_events();
-    return valid_key(key) ? g_in.down[key] : 0;
+    return valid_key(key) && g_in.keys[key].read(present_count()) ? 1 : 0;
 }
 
 int key_hit(int key) {
@@ -144,9 +231,17 @@ int key_hit(int key) {
 
 void flush_keys() {
     pump_events();
-    g_in.down.fill(0);
+    for (button& b : g_in.keys) b.clear();
     g_in.hits.fill(0);
     g_in.chars.clear();
+}
+
+void forget_taps() {
+    pump_events();
+    for (button& b : g_in.keys) b.forget_taps();
+    for (button& b : g_in.mbutton) b.forget_taps();
+    for (joy_state& j : g_in.joy)
+        for (button& b : j.buttons) b.forget_taps();
 }
 
 int get_char() {
@@ -167,9 +262,9 @@ int mouse_y() {
     return g_in.my;
 }
 
-int mouse_down(int button) {
+int mouse_down(int b) {
     pump_events();
-    return (button >= 1 && button <= 3 && g_in.mbutton[button]) ? 1 : 0;
+    return (b >= 1 && b <= 3 && g_in.mbutton[b].read(present_count())) ? 1 : 0;
 }
 
 int joy_count() { return g_in.joy_count; }
@@ -184,16 +279,15 @@ float joy_y(int port) {
     return (port >= 0 && port < kJoyPorts) ? g_in.joy[port].axis[1] : 0.0f;
 }
 
-int joy_down(int button, int port) {
+int joy_down(int b, int port) {
     pump_events();
-    if (port < 0 || port >= kJoyPorts || button < 0 || button >= kJoyButtons) return 0;
-    return g_in.joy[port].button[button] ? 1 : 0;
+    if (port < 0 || port >= kJoyPorts || b < 0 || b >= kJoyButtons) return 0;
+    return g_in.joy[port].buttons[static_cast<size_t>(b)].read(present_count()) ? 1 : 0;
 }
 
 void flush_joys() {
     pump_events();
-    for (joy_state& j : g_in.joy)
-        for (bool& b : j.button) b = false;
+    clear_joy_buttons();
 }
 
 bool app_terminate() {

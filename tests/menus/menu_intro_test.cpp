@@ -32,6 +32,13 @@ TEST_F(Notice, TermsAndWarrantyAndBackThenAnyKeyFadesIntoTheMainMenu) {
     EXPECT_EQ(terms->page, 2);
     tap(KEY_UP);
     EXPECT_EQ(terms->page, 1);
+    // Presses quicker than the frames turn a page each.
+    for (int i = 0; i < 3; ++i) {
+        at(0, hl::EV_KEY_DOWN, KEY_PAGE_DOWN);
+        at(0, hl::EV_KEY_UP, KEY_PAGE_DOWN);
+    }
+    run(1);
+    EXPECT_EQ(terms->page, 4);
 
     // A character typed on the licence screen is thrown away with the Esc that leaves it, so
     // the notice stays.

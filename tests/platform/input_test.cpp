@@ -160,6 +160,99 @@ TEST_F(HeadlessInput, EventsWaitForTheirFrame) {
     EXPECT_EQ(plat::key_down(68), 1);
 }
 
+// A press released before any read saw it (a tap) reads held for one whole frame; taps within
+// one frame read held in every other frame. Each case lists the events of frames and what one
+// key, mouse button or joystick button reads in each frame: '1' held, '0' up, '-' not read (the
+// frame only pumps events).
+TEST_F(HeadlessInput, TapsBetweenFramesReadHeldForOneFrameEach) {
+    struct source {
+        const char* name;
+        hl::event_kind down, up;
+        int a, b;
+        int (*read)();
+    };
+    const source sources[] = {
+        {"key", hl::EV_KEY_DOWN, hl::EV_KEY_UP, 188, 0, [] { return plat::key_down(188); }},
+        {"mouse", hl::EV_MOUSE_DOWN, hl::EV_MOUSE_UP, 1, 0, [] { return plat::mouse_down(1); }},
+        {"joystick", hl::EV_JOY_DOWN, hl::EV_JOY_UP, 0, 1, [] { return plat::joy_down(1, 0); }},
+    };
+    struct step {
+        int frame;
+        bool down;
+    };
+    struct tap_case {
+        const char* what;
+        std::vector<step> events;
+        const char* reads;
+    };
+    auto taps = [](int n) {
+        std::vector<step> v;
+        for (int i = 0; i < n; ++i) v.insert(v.end(), {{0, true}, {0, false}});
+        return v;
+    };
+    const tap_case cases[] = {
+        {"held over frames", {{0, true}, {2, false}}, "1100"},
+        {"one tap", taps(1), "100"},
+        {"two taps", taps(2), "10100"},
+        {"press, release, press", {{0, true}, {0, false}, {0, true}}, "1011"},
+        {"released and pressed again", {{0, true}, {1, false}, {1, true}}, "1011"},
+        {"held, then a tap", {{0, true}, {1, false}, {1, true}, {1, false}}, "1010"},
+        {"a tap read the frame after", taps(1), "-10"},
+        {"a tap nobody read in time", taps(1), "--00"},
+        {"taps are bounded", taps(20), "1010101010101010000"},
+    };
+    plat::open_surface(64, 48);
+    for (const source& src : sources)
+        for (const tap_case& c : cases) {
+            SCOPED_TRACE(std::string(src.name) + ": " + c.what);
+            plat::detail::reset_input_state(1);
+            const int start = plat::present_count();
+            for (step e : c.events) hl::schedule(event{start + e.frame, e.down ? src.down : src.up, src.a, src.b});
+            std::string got;
+            for (const char* r = c.reads; *r; ++r) {
+                if (*r == '-') {
+                    plat::pump_events();
+                    got += '-';
+                } else {
+                    const int first = src.read();
+                    EXPECT_EQ(src.read(), first) << "a second read in frame " << got.size();
+                    got += first ? '1' : '0';
+                }
+                plat::present();
+            }
+            EXPECT_EQ(got, c.reads);
+            hl::clear_schedule();
+        }
+}
+
+TEST_F(HeadlessInput, FlushesAndForgettingTapsDropTapsButKeepHeldButtons) {
+    plat::open_surface(64, 48);
+    for (int key : {65, 66}) {
+        now(hl::EV_KEY_DOWN, key);
+        now(hl::EV_KEY_UP, key);
+    }
+    now(hl::EV_MOUSE_DOWN, 1);
+    now(hl::EV_MOUSE_UP, 1);
+    now(hl::EV_JOY_DOWN, 0, 0);
+    now(hl::EV_JOY_UP, 0, 0);
+    now(hl::EV_KEY_DOWN, 67);
+    plat::forget_taps();
+    EXPECT_EQ(plat::key_down(65), 0);
+    EXPECT_EQ(plat::mouse_down(1), 0);
+    EXPECT_EQ(plat::joy_down(0, 0), 0);
+    EXPECT_EQ(plat::key_down(67), 1);  // still held
+    EXPECT_EQ(plat::key_hit(66), 1);   // a forgotten tap still counts as a hit
+
+    now(hl::EV_KEY_DOWN, 68);
+    now(hl::EV_KEY_UP, 68);
+    now(hl::EV_JOY_DOWN, 0, 1);
+    now(hl::EV_JOY_UP, 0, 1);
+    plat::flush_keys();
+    plat::flush_joys();
+    EXPECT_EQ(plat::key_down(68), 0);
+    EXPECT_EQ(plat::joy_down(1, 0), 0);
+}
+
 TEST_F(HeadlessInput, BusyWaitWithinAFrameDrainsLaterEvents) {
     // An event for a later frame is held back ...
     hl::schedule(event{5, hl::EV_KEY_DOWN, 40});

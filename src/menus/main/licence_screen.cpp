@@ -23,10 +23,11 @@ constexpr int32_t footer_y = 728;
 constexpr int32_t glyph_w = 8;
 constexpr int32_t glyph_h = 16;
 
-bool any_hit(std::initializer_list<int32_t> keys) {
-    bool hit = false;
-    for (int32_t k : keys) hit = plat::key_hit(k) > 0 || hit;  // reads every count, so none lingers
-    return hit;
+// Presses of the keys since the last read; every count is read, so none lingers.
+int32_t hits(std::initializer_list<int32_t> keys) {
+    int32_t n = 0;
+    for (int32_t k : keys) n += plat::key_hit(k);
+    return n;
 }
 }  // namespace
 
@@ -37,8 +38,8 @@ t_licence_screen::t_licence_screen(std::string t, std::vector<std::string> l)
     text_x = (MENU_W - static_cast<int32_t>(widest) * glyph_w) / 2;
     if (text_x < 8) text_x = 8;
     // Keys pressed before the screen opened (the C or W of the notice) turn no page.
-    any_hit({KEY_ESC, KEY_SPACE, KEY_ENTER, KEY_BACKSPACE, KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_LEFT, KEY_UP, KEY_RIGHT,
-             KEY_DOWN});
+    hits({KEY_ESC, KEY_SPACE, KEY_ENTER, KEY_BACKSPACE, KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_LEFT, KEY_UP, KEY_RIGHT,
+          KEY_DOWN});
 }
 
 int32_t t_licence_screen::pages() const {
@@ -55,8 +56,10 @@ void t_licence_screen::update() {
         game_action_queue->push(ACTION_SET_MODE, MODE_INTRO);
         return;
     }
-    if (any_hit({KEY_PAGE_DOWN, KEY_SPACE, KEY_ENTER, KEY_DOWN, KEY_RIGHT})) page = slide(page, 0, pages() - 1, 1);
-    if (any_hit({KEY_PAGE_UP, KEY_BACKSPACE, KEY_UP, KEY_LEFT})) page = slide(page, 0, pages() - 1, -1);
+    // Every press turns a page, also when several come within one frame.
+    const int32_t turn = hits({KEY_PAGE_DOWN, KEY_SPACE, KEY_ENTER, KEY_DOWN, KEY_RIGHT}) -
+                         hits({KEY_PAGE_UP, KEY_BACKSPACE, KEY_UP, KEY_LEFT});
+    if (turn != 0) page = slide(page, 0, pages() - 1, turn);
 }
 
 void t_licence_screen::render() {
