@@ -16,6 +16,8 @@ t_placeholder_mode::t_placeholder_mode(int32_t m, std::string n) : mode(m), name
         called = game->current_action && game->current_action->typ == ACTION_CALL;
         if (game->fg_mode_number != 0 && game->fg_mode_number != mode) back_to = game->fg_mode_number;
     }
+    // Esc pressed on the screens before (where it may do nothing) must not send this one back.
+    plat::key_hit(KEY_ESC);
 }
 
 void t_placeholder_mode::update() {

@@ -214,3 +214,48 @@ TEST(StandInScreens, EscGoesBackToTheScreenBeforeOrReturnsFromACall) {
     game_action_queue.reset();
     plat::shutdown();
 }
+
+namespace {
+// Mode 1 is a screen that ignores Esc, every other mode a stand-in that goes back on Esc.
+class esc_game : public t_game {
+public:
+    esc_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 1) return std::make_shared<counting_mode>(mode);
+        if (mode >= 2 && mode <= 75) return std::make_shared<t_placeholder_mode>(mode, "Stand-in");
+        return t_game::new_mode(mode);
+    }
+};
+}  // namespace
+
+// Esc hit on a screen that ignores it is not seen by a screen built later, while an F1 hit
+// earlier still ends the program once Left Alt is held.
+TEST_F(loop_test, KeyHitsOnAnEarlierScreenDoNotReachALaterOneButF1WaitsForLeftAlt) {
+    using namespace plat::headless;
+    auto eg = std::make_shared<esc_game>();
+    g.reset();
+    game = eg;
+    game_action_queue->push(1, 1);
+    eg->run_frame();
+    int f = plat::present_count();
+    for (int i = 0; i < 3; ++i) {
+        schedule({f + i, EV_KEY_DOWN, KEY_ESC});
+        schedule({f + i, EV_KEY_UP, KEY_ESC});
+    }
+    schedule({f + 1, EV_KEY_DOWN, 112});
+    schedule({f + 1, EV_KEY_UP, 112});
+    for (int i = 0; i < 5; ++i) eg->run_frame();
+    game_action_queue->push(1, 5);
+    for (int i = 0; i < 10; ++i) eg->run_frame();
+    ASSERT_EQ(eg->fg_mode_number, 5);
+    EXPECT_TRUE(game_action_queue->empty()) << "the stand-in left on an old Esc";
+    // An Esc hit while it is in front takes it back.
+    schedule({plat::present_count(), EV_KEY_DOWN, KEY_ESC});
+    schedule({plat::present_count(), EV_KEY_UP, KEY_ESC});
+    eg->run_frame();
+    EXPECT_EQ(eg->fg_mode_number, 1);
+    schedule({plat::present_count(), EV_KEY_DOWN, 164});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(eg->run_frame());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "quit\n");
+}
