@@ -45,6 +45,10 @@ public:
     int32_t button10 = 0;
     int32_t button2 = 0;
     int32_t button20 = 0;
+    // 1 when the press of button 1 (2) began over the selected widget: only such a press fires
+    // it, so a click over no widget does nothing. Decided by the menus when the button goes down.
+    int32_t aimed1 = 0;
+    int32_t aimed2 = 0;
 };
 
 // The input of side 0 (team[0]) and side 1 (team[1]).

@@ -64,9 +64,17 @@ void t_game_mode::update() {
 
     if (settings.mouse_enabled != 0) {
         read_mouse();
+        const bool down1 = mouse->button10 != 0 && mouse->button1 == 0;
+        const bool down2 = mouse->button20 != 0 && mouse->button2 == 0;
+        // A moving pointer selects what it passes over; a button going down selects what it is
+        // over even at rest, so the click acts where it lands.
         if (!(selected_widget && selected_widget->entry_mode == 1))
             for (const auto& w : widgets)
-                if (w->mouse_over() && w->visible != 0 && w->active != 0 && mouse->moved != 0) selected_widget = w;
+                if (w->mouse_over() && w->visible != 0 && w->active != 0 && (mouse->moved != 0 || down1 || down2))
+                    selected_widget = w;
+        const bool on_selected = selected_widget && selected_widget->mouse_over();
+        if (down1) mouse->aimed1 = on_selected ? 1 : 0;
+        if (down2) mouse->aimed2 = on_selected ? 1 : 0;
     }
 
     selected_widget = read_menu_input();
@@ -150,8 +158,9 @@ t_widget_ptr t_game_mode::read_menu_input() {
     }
     mi.x = (left ? -1 : 0) + (right ? 1 : 0);
     mi.y = (up ? -1 : 0) + (down ? 1 : 0);
-    mi.fa = (f1 || (settings.mouse_enabled == 1 && mouse->button1 == 1)) ? 1 : 0;
-    mi.fb = (f2 || (settings.mouse_enabled == 1 && mouse->button2 == 1)) ? 1 : 0;
+    // The mouse's buttons fire only for a press that began over the selected widget.
+    mi.fa = (f1 || (settings.mouse_enabled == 1 && mouse->button1 == 1 && mouse->aimed1 != 0)) ? 1 : 0;
+    mi.fb = (f2 || (settings.mouse_enabled == 1 && mouse->button2 == 1 && mouse->aimed2 != 0)) ? 1 : 0;
 
     if (selected_widget && selected_widget->entry_mode == 1) {
         selected_widget->selected = 1;

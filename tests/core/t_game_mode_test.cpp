@@ -323,3 +323,85 @@ TEST_F(screen_test, AClickWhileThePointerMovesOutsideTheSelectionFiresNothing) {
     // The down event fell in the moving frame; only the release reaches the middle button.
     EXPECT_EQ(what, (std::vector<std::string>{"2 fire1_up"}));
 }
+
+namespace {
+std::vector<std::string> names(const std::vector<demo_screen::entry>& log) {
+    std::vector<std::string> out;
+    for (const auto& e : log) out.push_back(e.what);
+    return out;
+}
+}  // namespace
+
+// A press made and released between two frames fires the selected widget once, and two such
+// presses fire it twice, from the keyboard, a joystick or the mouse resting over it.
+TEST_F(screen_test, EveryTapBetweenTwoFramesFiresOnce) {
+    struct source {
+        const char* name;
+        hl::event_kind down, up;
+        int a, b;
+    };
+    const source sources[] = {{"key", hl::EV_KEY_DOWN, hl::EV_KEY_UP, KEY_FIRE1, 0},
+                              {"joystick", hl::EV_JOY_DOWN, hl::EV_JOY_UP, 0, 0},
+                              {"mouse", hl::EV_MOUSE_DOWN, hl::EV_MOUSE_UP, 1, 0}};
+    settings.mouse_enabled = 1;
+    auto& s = screen();
+    at(0, hl::EV_MOUSE_MOVE, 500, 220);  // at rest over the selected middle button
+    run(3);
+    for (const source& src : sources)
+        for (int taps : {1, 2}) {
+            SCOPED_TRACE(std::string(src.name) + " x" + std::to_string(taps));
+            s.take();
+            for (int i = 0; i < taps; ++i) {
+                at(0, src.down, src.a, src.b);
+                at(0, src.up, src.a, src.b);
+            }
+            run(8);
+            std::vector<std::string> want;
+            for (int i = 0; i < taps; ++i) want.insert(want.end(), {"2 fire1_down", "2 fire1_up"});
+            EXPECT_EQ(names(s.take()), want);
+            EXPECT_EQ(s.selected_widget, s.middle);
+        }
+}
+
+// A click acts where it lands: over an active, visible widget it selects that widget and fires
+// it; over empty space or a label it fires nothing, whatever the keyboard had selected.
+TEST_F(screen_test, AClickFiresTheWidgetUnderThePointerAndNothingElsewhere) {
+    settings.mouse_enabled = 1;
+    auto& s = screen();
+    struct click_case {
+        const char* where;
+        int x, y, button;
+        std::vector<std::string> fired;
+        std::shared_ptr<t_button> selected;
+    };
+    const click_case cases[] = {
+        {"empty space", 10, 10, 1, {}, s.middle},
+        {"empty space, right button", 10, 10, 2, {}, s.middle},
+        {"a label", 20, 705, 1, {}, s.middle},
+        {"the selected button", 500, 220, 1, {"2 fire1_down", "2 fire1_up"}, s.middle},
+        {"another button", 750, 220, 1, {"4 fire1_down", "4 fire1_up"}, s.right},
+        {"another button, right button", 750, 220, 2, {"4 fire2_down", "4 fire2_up"}, s.right},
+    };
+    for (const click_case& c : cases) {
+        SCOPED_TRACE(c.where);
+        at(0, hl::EV_MOUSE_MOVE, c.x, c.y);
+        run(3);
+        s.selected_widget = s.middle;  // the keyboard's choice, the pointer at rest
+        run(2);
+        s.take();
+        at(0, hl::EV_MOUSE_DOWN, c.button);
+        at(2, hl::EV_MOUSE_UP, c.button);
+        run(6);
+        EXPECT_EQ(names(s.take()), c.fired);
+        EXPECT_EQ(s.selected_widget, c.selected);
+    }
+    // The keyboard still fires the selection wherever the pointer rests.
+    at(0, hl::EV_MOUSE_MOVE, 10, 10);
+    run(3);
+    s.selected_widget = s.middle;
+    s.take();
+    at(0, hl::EV_KEY_DOWN, KEY_FIRE1);
+    at(1, hl::EV_KEY_UP, KEY_FIRE1);
+    run(3);
+    EXPECT_EQ(names(s.take()), (std::vector<std::string>{"2 fire1_down", "2 fire1_up"}));
+}

@@ -359,3 +359,38 @@ TEST_F(board_test, NameClicksSwapPlayersWithoutAnEditAndFaceClicksPairPlaces) {
 }
 
 }  // namespace
+
+// The mouse acts where it clicks: a click on a figure's body, above the piece at his feet, is
+// over no widget and does nothing (SAVE/EXIT stays selected and the editor stays); a click at
+// his feet picks the piece up.
+TEST_F(board_test, AClickOnAFiguresBodyStaysOnTheBoardAndOneAtHisFeetPicksHimUp) {
+    auto& e = enter();
+    settings.mouse_enabled = 1;
+    auto over_a_widget = [&e](int x, int y) {
+        for (const auto& w : e.widgets)
+            if (w->visible != 0 && w->active != 0 && w->x <= x && x <= w->x + w->w && w->y <= y && y <= w->y + w->h)
+                return true;
+        return false;
+    };
+    std::shared_ptr<t_player_piece> piece;
+    for (int i = 1; i <= 10 && !piece; ++i) {
+        const auto& p = e.w_player[static_cast<size_t>(i)];
+        if (!over_a_widget(p->x + 12, p->y - 10)) piece = p;
+    }
+    ASSERT_TRUE(piece);
+    const auto click_at = [this](int x, int y) {
+        at(0, plat::headless::EV_MOUSE_MOVE, x, y);
+        run(3);
+        at(0, plat::headless::EV_MOUSE_DOWN, 1);
+        at(0, plat::headless::EV_MOUSE_UP, 1);
+        run(4);
+    };
+    click_at(piece->x + 12, piece->y - 10);
+    ASSERT_EQ(mode(), 70);
+    EXPECT_EQ(e.selected_widget->text, u"SAVE/EXIT");
+    EXPECT_EQ(piece->entry_mode, 0);
+    click_at(piece->x + 12, piece->y + 7);
+    ASSERT_EQ(mode(), 70);
+    EXPECT_EQ(e.selected_widget, piece);
+    EXPECT_EQ(piece->entry_mode, 1);
+}
