@@ -214,6 +214,57 @@ TEST(Datagen, RefusesTablesTheGameCouldNotUse) {
     }
 }
 
+// A rebuild of the data keeps a team file the player edited in the game; a team file nobody
+// touched follows the generator (here one whose name pools changed since the last build), and a
+// deleted one comes back.
+TEST(Datagen, ARebuildKeepsTeamFilesEditedInTheGame) {
+    const fs::path tool = kBuild / "tools" / "tovu_datagen";
+    if (!fs::exists(tool)) GTEST_SKIP() << "no generator at " << tool;
+    fs::path old_tables = temp_dir("old_tables"), out = temp_dir("rebuilt"), fresh = temp_dir("fresh");
+    fs::copy(kTables, old_tables, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string pools = text_of(old_tables / "world" / "pools.txt");
+    ASSERT_NE(pools.find("first=ALDEO,"), std::string::npos);
+    pools.replace(pools.find("first=ALDEO,"), 12, "first=ALDEA,");
+    std::ofstream(old_tables / "world" / "pools.txt", std::ios::binary | std::ios::trunc) << pools;
+    auto generate = [&tool](const fs::path& into, const fs::path& tables) {
+        const std::string cmd = tool.string() + " " + into.string() + " " + tables.string() + " " + kSources.string() +
+                                " world 2> " + (into / "log.txt").string();
+        return std::system(cmd.c_str());
+    };
+    ASSERT_EQ(generate(fresh, kTables), 0);
+    ASSERT_EQ(generate(out, old_tables), 0);
+    int older = 0;
+    for (const auto& e : fs::directory_iterator(fresh / "data"))
+        if (e.path().extension() == ".qzt" && slurp(out / "data" / e.path().filename()) != slurp(e.path())) ++older;
+    ASSERT_GT(older, 1) << "the older tables give other team files";
+
+    // The team editor saves a renamed team; another team file is deleted.
+    const fs::path edited = out / "data" / "team_cus.qzt";
+    std::string team = text_of(edited);
+    ASSERT_NE(team.find("#Team no. 300\r\nCountry  :"), std::string::npos);
+    const size_t name_at = team.find("Name     :", team.find("#Team no. 300")) + 10;
+    team.replace(name_at, team.find("\r\n", name_at) - name_at, "MY OWN CLUB");
+    std::ofstream(edited, std::ios::binary | std::ios::trunc) << team;
+    fs::remove(out / "data" / "team_uef.qzt");
+
+    ASSERT_EQ(generate(out, kTables), 0);
+    EXPECT_NE(text_of(out / "log.txt").find("keeping"), std::string::npos) << "the build says what it kept";
+    EXPECT_EQ(text_of(edited), team);
+    int followed = 0;
+    for (const auto& e : fs::directory_iterator(fresh / "data")) {
+        const std::string name = e.path().filename().string();
+        if (name == "team_cus.qzt" || e.path().extension() != ".qzt") continue;
+        EXPECT_TRUE(slurp(out / "data" / name) == slurp(e.path())) << name;
+        ++followed;
+    }
+    EXPECT_GT(followed, 20);
+    // Once deleted, the edited file comes back as generated.
+    fs::remove(edited);
+    ASSERT_EQ(generate(out, kTables), 0);
+    EXPECT_TRUE(slurp(edited) == slurp(fresh / "data" / "team_cus.qzt"));
+    for (const fs::path& d : {old_tables, out, fresh}) fs::remove_all(d);
+}
+
 TEST_F(generated_data, StartUpLoadsEverythingWithoutAFatalMessage) {
     EXPECT_EXIT(
         {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "editable_files.h"
 #include "gen.h"
 #include "world_art.h"
 #include "world_emblems.h"
@@ -482,19 +483,6 @@ void write_section(std::string& out, const team& t) {
     put(out, "");
 }
 
-bool write_bytes(const fs::path& path, const std::string& bytes) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) {
-        std::fprintf(stderr, "tovu_datagen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
-}
-
 bool write_png(const fs::path& path, const canvas& c) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -508,7 +496,8 @@ bool write_png(const fs::path& path, const canvas& c) {
 bool write_team_file(const fs::path& out_dir, const std::string& key, const std::vector<team>& teams) {
     std::string bytes;
     for (const team& t : teams) write_section(bytes, t);
-    return write_bytes(out_dir / "data" / ("team_" + key + ".qzt"), bytes);
+    // The team and player editors save into these files: a rebuild keeps what they saved.
+    return gen::write_editable(out_dir / "data", "team_" + key + ".qzt", bytes);
 }
 
 // --- pictures -------------------------------------------------------------------------------------
