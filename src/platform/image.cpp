@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,15 @@ namespace {
 
 uint32_t g_mask_color = 0;  // packed 0xRRGGBB
 
-// Pictures larger than this on either side are refused as damaged rather than allocated.
-constexpr uint32_t max_side = 16384;
+// The largest picture the game can use: no side past 4096 pixels and no more pixels than the
+// 2048 x 2048 pitch picture (16 MB of ARGB). A file claiming more is refused from its header,
+// before any pixel buffer is made.
+constexpr uint32_t max_side = 4096;
+constexpr uint64_t max_pixels = 2048u * 2048u;
+
+bool picture_fits(uint64_t w, uint64_t h) {
+    return w > 0 && h > 0 && w <= max_side && h <= max_side && w * h <= max_pixels;
+}
 
 // What a decoder hands back: ARGB pixels and whether the file carried alpha of its own
 // (an alpha channel or a tRNS chunk).
@@ -51,9 +59,9 @@ void png_quiet_warning(png_structp, png_const_charp) {}
 [[noreturn]] void png_quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Kept free of C++ objects that need destructors between setjmp and the end, since a libpng
-// error jumps straight back here. The caller owns every buffer.
-bool decode_png_rows(png_structp png, png_infop info, png_source* src, std::vector<uint8_t>& rgba,
-                     std::vector<png_bytep>& rows, decoded& out) {
+// error jumps straight back here. The caller owns every buffer. Rows are decoded straight into
+// the final ARGB words.
+bool decode_png_rows(png_structp png, png_infop info, png_source* src, std::vector<png_bytep>& rows, decoded& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, src, png_read_mem);
     png_set_user_limits(png, max_side, max_side);
@@ -62,6 +70,7 @@ bool decode_png_rows(png_structp png, png_infop info, png_source* src, std::vect
     png_uint_32 w = 0, h = 0;
     int depth = 0, color = 0, interlace = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &color, &interlace, nullptr, nullptr);
+    if (!picture_fits(w, h)) return false;
     const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     out.has_alpha = (color & PNG_COLOR_MASK_ALPHA) != 0 || trns;
     switch (color) {
@@ -80,21 +89,28 @@ bool decode_png_rows(png_structp png, png_infop info, png_source* src, std::vect
             break;
     }
 
-    // Everything becomes 8-bit RGBA: palettes and low bit depths expanded, tRNS turned into
-    // alpha, 16-bit samples cut to their high byte, grey copied into red, green and blue.
+    // Everything becomes 8-bit samples with alpha: palettes and low bit depths expanded, tRNS
+    // turned into alpha, 16-bit samples cut to their high byte, grey copied into red, green and
+    // blue. The bytes are then ordered as an ARGB word lies in memory on this machine.
+    constexpr bool little = std::endian::native == std::endian::little;
     if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (color == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (trns) png_set_tRNS_to_alpha(png);
     if (depth == 16) png_set_strip_16(png);
     if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!(color & PNG_COLOR_MASK_ALPHA) && !trns) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (!(color & PNG_COLOR_MASK_ALPHA) && !trns)
+        png_set_filler(png, 0xFF, little ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+    if (little)
+        png_set_bgr(png);  // B, G, R, A
+    else
+        png_set_swap_alpha(png);  // A, R, G, B
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(w) * 4) return false;
 
-    rgba.resize(size_t(w) * h * 4);
+    out.pixels.resize(size_t(w) * h);
     rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = rgba.data() + size_t(y) * w * 4;
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(out.pixels.data() + size_t(y) * w);
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     out.width = int(w);
@@ -111,19 +127,11 @@ bool decode_png(const uint8_t* data, size_t n, decoded& out) {
         return false;
     }
     png_source src{data, n, 0};
-    std::vector<uint8_t> rgba;
     std::vector<png_bytep> rows;
-    const bool ok = decode_png_rows(png, info, &src, rgba, rows, out);
+    const bool ok = decode_png_rows(png, info, &src, rows, out);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) return false;
-
-    out.pixels.resize(size_t(out.width) * out.height);
-    const uint8_t* p = rgba.data();
-    for (uint32_t& px : out.pixels) {
-        px = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        p += 4;
-    }
-    return true;
+    if (!ok) out = decoded{};
+    return ok;
 }
 
 // --- JPEG ----------------------------------------------------------------------------------
@@ -140,23 +148,28 @@ void jpeg_fail(j_common_ptr cinfo) {
 
 void jpeg_quiet(j_common_ptr, int) {}
 
-// As with PNG, no object with a destructor lives across the setjmp.
+// As with PNG, no object with a destructor lives across the setjmp. Each scanline goes through
+// one row of RGB bytes into the final ARGB words.
 bool decode_jpeg_rows(jpeg_decompress_struct* cinfo, jpeg_failure* err, const uint8_t* data, size_t n,
-                      std::vector<uint8_t>& rgb, decoded& out) {
+                      std::vector<uint8_t>& row, decoded& out) {
     if (setjmp(err->jump)) return false;
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(n));
     if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
-    if (cinfo->image_width > max_side || cinfo->image_height > max_side) return false;
+    if (!picture_fits(cinfo->image_width, cinfo->image_height)) return false;
     const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
     cinfo->out_color_space = JCS_RGB;  // grey pictures are widened too
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_components != 3) return false;
+    if (cinfo->output_components != 3 || !picture_fits(cinfo->output_width, cinfo->output_height)) return false;
     const size_t w = cinfo->output_width, h = cinfo->output_height;
-    rgb.resize(w * h * 3);
+    row.resize(w * 3);
+    out.pixels.resize(w * h);
     while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = rgb.data() + size_t(cinfo->output_scanline) * w * 3;
-        jpeg_read_scanlines(cinfo, &row, 1);
+        uint32_t* px = out.pixels.data() + size_t(cinfo->output_scanline) * w;
+        JSAMPROW r = row.data();
+        if (jpeg_read_scanlines(cinfo, &r, 1) != 1) return false;
+        for (const uint8_t* p = row.data(); p < row.data() + w * 3; p += 3)
+            *px++ = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     jpeg_finish_decompress(cinfo);
     out.width = int(w);
@@ -172,17 +185,11 @@ bool decode_jpeg(const uint8_t* data, size_t n, decoded& out) {
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpeg_fail;
     err.mgr.emit_message = jpeg_quiet;
-    std::vector<uint8_t> rgb;
-    const bool ok = decode_jpeg_rows(&cinfo, &err, data, n, rgb, out);
+    std::vector<uint8_t> row;
+    const bool ok = decode_jpeg_rows(&cinfo, &err, data, n, row, out);
     jpeg_destroy_decompress(&cinfo);
-    if (!ok) return false;
-    out.pixels.resize(size_t(out.width) * out.height);
-    const uint8_t* p = rgb.data();
-    for (uint32_t& px : out.pixels) {
-        px = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        p += 3;
-    }
-    return true;
+    if (!ok) out = decoded{};
+    return ok;
 }
 
 bool decode(const uint8_t* data, size_t n, decoded& out) {

@@ -43,7 +43,9 @@ uint32_t mask_color();
 // Decodes PNG or JPEG, told apart by their signatures. PNG: grey, grey+alpha, RGB, RGBA and
 // palette; palettes, tRNS and 16-bit samples are expanded and tRNS counts as alpha. A masked
 // image of a file without alpha gets alpha 0 where the colour equals the current mask colour
-// and 255 elsewhere; a file with alpha keeps its own. Null when the data cannot be decoded.
+// and 255 elsewhere; a file with alpha keeps its own. Null when the data cannot be decoded or
+// the picture is larger than the game can use (a side past 4096 pixels, or more pixels than
+// 2048 x 2048), which is known from the header before any pixel memory is taken.
 image_ptr load_image(const std::string& path, int flags);
 image_ptr load_image(const uint8_t* data, size_t n, int flags);
 image_ptr load_image(stream& s, int flags);  // what is left of the stream

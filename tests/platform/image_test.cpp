@@ -2,10 +2,11 @@
 // are encoded here with libpng and libjpeg, so every file's exact contents are known.
 #include "platform/image.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -226,6 +227,67 @@ TEST_F(ImageTest, DamagedOrUnknownDataGivesNull) {
     const uLong crc = crc32(0, huge.data() + 12, 17);
     for (int i = 0; i < 4; ++i) huge[29 + i] = uint8_t(crc >> (24 - 8 * i));
     EXPECT_FALSE(load(huge, plat::IMG_PLAIN));
+}
+
+// A small valid file whose header is changed to claim w x h: PNG's IHDR (with its CRC made
+// right again) or JPEG's frame header. Decoding one would need w x h pixels of memory.
+std::vector<uint8_t> png_claiming(uint32_t w, uint32_t h) {
+    auto b = encode_png(describe(PNG_COLOR_TYPE_RGB, 8, 1, 1, {1, 2, 3}));
+    for (int i = 0; i < 4; ++i) {
+        b[16 + i] = uint8_t(w >> (24 - 8 * i));
+        b[20 + i] = uint8_t(h >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(0, b.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) b[29 + i] = uint8_t(crc >> (24 - 8 * i));
+    return b;
+}
+
+std::vector<uint8_t> jpeg_claiming(uint16_t w, uint16_t h) {
+    auto b = encode_jpeg(8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 90));
+    for (size_t i = 2; i + 9 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC0) {  // start of frame: length, precision, height, width
+            b[i + 5] = uint8_t(h >> 8), b[i + 6] = uint8_t(h);
+            b[i + 7] = uint8_t(w >> 8), b[i + 8] = uint8_t(w);
+            return b;
+        }
+    ADD_FAILURE() << "no frame header";
+    return b;
+}
+
+long peak_rss_kb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+TEST_F(ImageTest, PicturesLargerThanTheGameUsesAreRefusedFromTheirHeader) {
+    struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } refused[] = {
+        {"png 16384 x 16384", png_claiming(16384, 16384)},
+        {"png wider than 4096", png_claiming(4097, 1)},
+        {"png taller than 4096", png_claiming(1, 4097)},
+        {"png with more pixels than 2048 x 2048", png_claiming(2049, 2048)},
+        {"jpeg 16384 x 16384", jpeg_claiming(16384, 16384)},
+        {"jpeg wider than 4096", jpeg_claiming(4097, 8)},
+        {"jpeg with more pixels than 2048 x 2048", jpeg_claiming(2048, 2049)},
+    };
+    const long before = peak_rss_kb();
+    for (auto& c : refused) {
+        EXPECT_FALSE(load(c.bytes, plat::IMG_PLAIN)) << c.name;
+        EXPECT_FALSE(plat::load_pixmap(c.bytes.data(), c.bytes.size())) << c.name;
+    }
+    // Refused from the header alone: the process's peak memory has not grown by a picture.
+    EXPECT_LT(peak_rss_kb() - before, 32 * 1024);
+
+    // Pictures at the bounds load: the 2048 x 2048 pitch picture and a strip 4096 wide.
+    for (auto [w, h] : {std::pair{2048, 2048}, std::pair{4096, 1}}) {
+        auto img = load(encode_png(describe(PNG_COLOR_TYPE_RGB, 8, w, h, std::vector<uint8_t>(size_t(w) * h * 3, 9))),
+                        plat::IMG_PLAIN);
+        ASSERT_TRUE(img) << w << " x " << h;
+        EXPECT_EQ(img->frame->read(w - 1, h - 1), 0xFF090909u);
+    }
 }
 
 TEST_F(ImageTest, LoadsFromFileStreamAndMemoryAlike) {
