@@ -3,14 +3,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/io_internal.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -101,28 +105,125 @@ bank_ptr load_bank(const std::string& path) {
 }
 
 // --- writing files --------------------------------------------------------------------------
+//
+// A file is saved through a temporary file of its own beside it, named after the file plus
+// ".tmp-" and six random letters or digits. The name is created exclusively and never through a
+// link, so a link planted there redirects nothing and two saves of one file never share a name.
+// The writer holds a lock on its temporary file until the rename: a temporary file of the same
+// file that nobody holds was left by a killed save and is removed at the next save.
 
-bool write_file_atomic(const std::string& path, const void* data, size_t n) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    size_t left = n;
-    bool ok = true;
+namespace {
+
+constexpr const char* temp_mark = ".tmp-";
+constexpr size_t temp_suffix_len = 6;
+constexpr int temp_name_tries = 64;
+
+std::string (*g_temp_suffix)() = nullptr;
+
+bool is_suffix_char(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string random_suffix() {
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static uint64_t counter = 0;
+    uint8_t r[temp_suffix_len];
+    if (::getrandom(r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r)) {
+        // No entropy to be had: the process, the time and a counter still make names apart.
+        uint64_t x = (uint64_t(::getpid()) << 32) ^
+                     uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     (++counter * 0x9E3779B97F4A7C15ull);
+        for (uint8_t& b : r) {
+            x ^= x >> 29;
+            x *= 0xBF58476D1CE4E5B9ull;
+            b = static_cast<uint8_t>(x >> 56);
+        }
+    }
+    std::string s;
+    for (uint8_t b : r) s.push_back(alphabet[b % (sizeof alphabet - 1)]);
+    return s;
+}
+
+// True when name is one of the temporary names of the file base.
+bool is_temp_name(const std::string& name, const std::string& base) {
+    const std::string prefix = base + temp_mark;
+    if (name.size() != prefix.size() + temp_suffix_len || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), is_suffix_char);
+}
+
+// Removes the temporary files of base in folder that are regular files of this user and that
+// no save holds: those a killed save left behind. Links and anything else are left alone.
+void remove_stale_temps(const std::string& folder, const std::string& prefix, const std::string& base) {
+    for (const std::string& name : read_dir(folder.empty() ? "." : folder)) {
+        if (!is_temp_name(name, base)) continue;
+        const std::string path = prefix + name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+// Creates a fresh temporary file for base and locks it; -1 when none can be made.
+int create_temp(const std::string& prefix, const std::string& base, std::string& tmp) {
+    for (int i = 0; i < temp_name_tries; ++i) {
+        tmp = prefix + base + temp_mark + (g_temp_suffix ? g_temp_suffix() : random_suffix());
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another save's clean-up may have taken the name between the creation and the lock.
+        struct stat st;
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+bool write_all(int fd, const uint8_t* p, size_t left) {
     while (left > 0) {
         ssize_t w = ::write(fd, p, left);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            ok = false;
-            break;
-        }
+        if (w <= 0) return false;
         p += w;
         left -= static_cast<size_t>(w);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+void set_temp_name_source(std::string (*next_suffix)()) { g_temp_suffix = next_suffix; }
+}  // namespace detail
+
+bool write_file_atomic(const std::string& path, const void* data, size_t n) {
+    const size_t slash = path.rfind('/');
+    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = path.substr(prefix.size());
+    if (base.empty()) return false;
+    const std::string folder = prefix.empty() ? "." : (prefix.size() == 1 ? "/" : prefix.substr(0, prefix.size() - 1));
+
+    remove_stale_temps(folder, prefix, base);
+    std::string tmp;
+    int fd = create_temp(prefix, base, tmp);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, static_cast<const uint8_t*>(data), n) && ::fsync(fd) == 0;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
+    // The lock goes with the descriptor, after the rename.
+    if (::close(fd) != 0) ok = false;
+    if (!ok) return false;
+    // The rename itself reaches the disk with the folder; a file system that cannot sync a
+    // folder still holds the new file.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        if (::fsync(dir) != 0 && errno == EIO) ok = false;
+        ::close(dir);
+    }
     return ok;
 }
 

@@ -31,10 +31,10 @@ public:
     // True when [pos, pos + len) lies inside the bank.
     bool holds(int64_t pos, int64_t len) const;
 
-    int peek_byte(int64_t pos) const;          // 0 to 255
-    int peek_short(int64_t pos) const;         // unsigned 16-bit, little-endian
-    int32_t peek_int(int64_t pos) const;       // signed 32-bit, little-endian
-    uint32_t peek_int_be(int64_t pos) const;   // unsigned 32-bit, most significant byte first
+    int peek_byte(int64_t pos) const;         // 0 to 255
+    int peek_short(int64_t pos) const;        // unsigned 16-bit, little-endian
+    int32_t peek_int(int64_t pos) const;      // signed 32-bit, little-endian
+    uint32_t peek_int_be(int64_t pos) const;  // unsigned 32-bit, most significant byte first
     void poke_byte(int64_t pos, int v);
     void poke_short(int64_t pos, int v);
     void poke_int(int64_t pos, int32_t v);
@@ -65,9 +65,9 @@ public:
 
     ~stream();
 
-    int read_byte();             // 0 to 255
-    int read_short();            // unsigned 16-bit little-endian
-    int32_t read_int();          // signed 32-bit little-endian
+    int read_byte();     // 0 to 255
+    int read_short();    // unsigned 16-bit little-endian
+    int32_t read_int();  // signed 32-bit little-endian
     void read_bytes(void* dst, size_t n);
     // Bytes up to LF (dropped), with CR dropped; the rest of the stream when no LF follows.
     std::string read_line();
@@ -87,9 +87,8 @@ public:
     // Moves the position; a position past the end stops the program like a read past it.
     void seek(size_t pos);
 
-    // A write stream writes its bytes to a temporary file beside the target, checks every
-    // write and the close, and renames it over the target, so a failed save never leaves a
-    // damaged file. Returns false when the file could not be written (the old one stays).
+    // A write stream writes its bytes through write_file_atomic, so a failed save never leaves
+    // a damaged file. Returns false when the file could not be written (the old one stays).
     // Closing a read or bank stream does nothing and returns true. Closing twice is harmless.
     bool close();
 
@@ -116,7 +115,10 @@ stream_ptr write_stream(const std::string& path);
 void copy_stream(stream& src, stream& dst, size_t chunk = 4096);
 
 // Writes bytes to path through a temporary file and a rename; false on any failure, in which
-// case the old file is untouched.
+// case the old file is untouched. The temporary file is a new one of a unique name beside path
+// (never a link that was there), synced before the rename, and the folder is synced after it;
+// temporary files of path that a killed save left behind are removed first. Two programs
+// saving one file at once both succeed, one after the other.
 bool write_file_atomic(const std::string& path, const void* data, size_t n);
 
 }  // namespace plat

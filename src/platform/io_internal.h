@@ -49,4 +49,9 @@ void audio_shutdown();
 // Headless only: channels never start playing (an audio back end without output).
 void audio_set_never_play(bool never);
 
+// --- Files -------------------------------------------------------------------------------
+// Where the six characters of temporary file names come from: the function given (tests
+// choose the names a save tries), or random ones when null.
+void set_temp_name_source(std::string (*next_suffix)());
+
 }  // namespace plat::detail

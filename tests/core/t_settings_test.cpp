@@ -2,6 +2,7 @@
 #include "core/t_settings.h"
 
 #include "core_test_util.h"
+#include "platform/failing_saves.h"
 
 using core_test::le32;
 
@@ -149,10 +150,12 @@ TEST_F(Settings, UnwritableFileIsPassedOverAndKeepsTheOldOne) {
     t_settings s;
     s.write(77);
     const std::string before = get(settings_file_name);
-    // A folder in the way of the temporary file: the write fails, the old file stays whole.
-    std::filesystem::create_directory(std::string(settings_file_name) + ".tmp");
+    // The disk is full: the write fails, the old file stays whole.
     s.gr_mode = 6;
-    s.write(77);
+    {
+        full_disk full;
+        s.write(77);
+    }
     EXPECT_EQ(get(settings_file_name), before);
     EXPECT_EQ(s.gr_mode, 6);  // the options still work for the run
 }

@@ -10,6 +10,7 @@
 
 #include "core/common.h"
 #include "model/t_team.h"
+#include "platform/failing_saves.h"
 
 namespace fs = std::filesystem;
 
@@ -372,7 +373,7 @@ TEST(TeamBackup, CopiesLinesWithCrLf) {
         EXPECT_EQ(get("dst.qz0"), r.out);
     }
     EXPECT_EXIT(backup_file("none.qzt", "dst.qz0"), ::testing::ExitedWithCode(255), "Cannot read:none.qzt");
-    fs::create_directories("blocked.qz0.tmp");  // the temporary file cannot be made
+    taken_temp_names taken("blocked.qz0");
     EXPECT_EXIT(backup_file("src.qzt", "blocked.qz0"), ::testing::ExitedWithCode(255), "Cannot save:blocked.qz0");
 }
 
@@ -491,7 +492,7 @@ TEST(TeamWriter, FailuresLeaveTheTeamFileWhole) {
 
     // The new file cannot be written: the old one stays whole.
     backup_file("data/team_abc.qzt", "data/team_abc.qz0");
-    fs::create_directories("data/team_abc.qzt.tmp");
+    taken_temp_names taken("data/team_abc.qzt");
     t->name = u"LOST?";
     EXPECT_EXIT(save_team(*t), ::testing::ExitedWithCode(255), "Function save_team:  cannot save file team_abc.qzt");
     EXPECT_EQ(get("data/team_abc.qzt"), original);

@@ -1,10 +1,18 @@
 // Streams, banks, folders and safe writes.
+#include "platform/files.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
-#include "platform/files.h"
+#include "platform/failing_saves.h"
+#include "platform/io_internal.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +30,17 @@ struct temp_dir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
 
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string get(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::set<std::string> names_in(const temp_dir& d) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(d.path)) names.insert(e.path().filename().string());
+    return names;
 }
 
 }  // namespace
@@ -89,7 +101,7 @@ TEST(Files, WriteStreamWritesCrLfOnCloseAndReportsFailure) {
     EXPECT_EQ(plat::file_type(d / "out.txt"), plat::FILE_NONE);  // nothing written before close
     EXPECT_TRUE(s->close());
     EXPECT_EQ(get(d / "out.txt"), std::string("hello\r\n\x42\x41\xFF\xFF\xFF\xFF", 13));
-    EXPECT_FALSE(fs::exists(d / "out.txt.tmp"));
+    EXPECT_EQ(names_in(d), std::set<std::string>{"out.txt"});
 
     auto bad = plat::write_stream(d / "no_such_folder/out.txt");
     bad->write_line("x");
@@ -99,13 +111,76 @@ TEST(Files, WriteStreamWritesCrLfOnCloseAndReportsFailure) {
 TEST(Files, FailedSaveLeavesTheOldFileWhole) {
     temp_dir d;
     put(d / "team.qzt", "old contents");
-    // A folder squatting on the temporary name makes the write fail before the rename.
-    fs::create_directories(d / "team.qzt.tmp");
-    EXPECT_FALSE(plat::write_file_atomic(d / "team.qzt", "new", 3));
+    {
+        full_disk full;
+        EXPECT_FALSE(plat::write_file_atomic(d / "team.qzt", "new", 3));
+    }
     EXPECT_EQ(get(d / "team.qzt"), "old contents");
-    fs::remove_all(d / "team.qzt.tmp");
+    EXPECT_EQ(names_in(d), std::set<std::string>{"team.qzt"});  // no temporary file left
     EXPECT_TRUE(plat::write_file_atomic(d / "team.qzt", "new", 3));
     EXPECT_EQ(get(d / "team.qzt"), "new");
+}
+
+TEST(Files, LinksAtTemporaryNamesRedirectNothing) {
+    temp_dir d;
+    put(d / "outside", "not the game's");
+    // At the fixed name older saves used, at the name a save is about to try, and at a name of
+    // the stale kind: the save makes a file of its own and leaves every link and its target be.
+    struct {
+        const char* name;
+        const char* link;
+    } cases[] = {{"fixed name", "T.TAC.tmp"}, {"next name", "T.TAC.tmp-AAAAAA"}, {"stale kind", "T.TAC.tmp-zzzzzz"}};
+    static int call = 0;
+    plat::detail::set_temp_name_source([]() -> std::string { return ++call == 1 ? "AAAAAA" : "BBBBBB"; });
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        call = 0;
+        fs::create_symlink(d / "outside", d / c.link);
+        EXPECT_TRUE(plat::write_file_atomic(d / "T.TAC", "tactics", 7));
+        EXPECT_EQ(get(d / "T.TAC"), "tactics");
+        EXPECT_EQ(get(d / "outside"), "not the game's");
+        EXPECT_TRUE(fs::is_symlink(d / c.link));
+        fs::remove(d / c.link);
+        fs::remove(d / "T.TAC");
+    }
+    plat::detail::set_temp_name_source(nullptr);
+}
+
+TEST(Files, StaleTemporaryFilesOfThatFileGoAtTheNextSave) {
+    temp_dir d;
+    for (const char* name : {"team.qzt.tmp-k1ll3d", "team.qzt.tmp-0ld000", "other.qzt.tmp-k1ll3d",
+                             "team.qzt.tmp-toolong", "team.qzt.tmp-held00"})
+        put(d / name, "partial");
+    // A save in progress holds its temporary file: that one is not stale.
+    int held = ::open((d / "team.qzt.tmp-held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(plat::write_file_atomic(d / "team.qzt", "new", 3));
+    ::close(held);
+    EXPECT_EQ(names_in(d), (std::set<std::string>{"team.qzt", "other.qzt.tmp-k1ll3d", "team.qzt.tmp-toolong",
+                                                  "team.qzt.tmp-held00"}));
+}
+
+TEST(Files, TwoProgramsSavingOneFileBothSucceed) {
+    temp_dir d;
+    const std::string path = d / "tovu_vevudu.ini";
+    const std::string mine(3000, 'p'), theirs(5000, 'c');
+    auto save_many = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int i = 0; i < 100; ++i) failures += !plat::write_file_atomic(path, bytes.data(), bytes.size());
+        return failures;
+    };
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(save_many(theirs));
+    EXPECT_EQ(save_many(mine), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string last = get(path);
+    EXPECT_TRUE(last == mine || last == theirs);
+    EXPECT_EQ(names_in(d), std::set<std::string>{"tovu_vevudu.ini"});
 }
 
 TEST(Files, BankAccessIsLittleEndianAndBoundsChecked) {
