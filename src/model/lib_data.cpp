@@ -258,8 +258,7 @@ void load_team(t_team& team) {
     line_reader in(bytes);
     section sec;
     bool found = false;
-    while (!in.eof()) {
-        if (in.byte() != '#') continue;
+    while (in.next_section()) {
         if (section_number(in.line()) != team.number) continue;
         // The first section of the number is the team; a later duplicate is never read.
         if (!sec.read(in)) invalid_team_file(team.ext);
@@ -312,8 +311,7 @@ std::vector<t_team_entry> scan_team_file(const std::u16string& ext) {
     std::vector<uint8_t> bytes = read_team_file(ext);
     line_reader in(bytes);
     std::vector<t_team_entry> entries;
-    while (!in.eof()) {
-        if (in.byte() != '#') continue;
+    while (in.next_section()) {
         t_team_entry e;
         e.number = section_number(in.line());
         in.line();  // country
@@ -395,14 +393,32 @@ void save_team(t_team& team) {
     plat::bank_ptr bak = is_safe_key(team.ext) ? plat::load_bank(team_backup_path(team.ext)) : nullptr;
     if (!bak) plat::fatal("Function save_team: cannot access file team." + shown(team.ext) + ".qz0");
     const std::vector<uint8_t>& b = bak->bytes();
+    // A section opens only at a "#" that starts a line (CRs before it aside), as the reader has it:
+    // a "#" inside a damaged or hand-edited text neither opens nor ends one.
+    auto opens_section = [&](size_t p) {
+        while (p < b.size() && b[p] == '\r') ++p;
+        return p < b.size() && b[p] == '#';
+    };
+    auto end_of_line = [&](size_t p) {
+        while (p < b.size())
+            if (uint8_t d = b[p++]; d == '\n' || d == 0) break;
+        return p;
+    };
     std::string out;
     out.reserve(b.size() + 4096);
     size_t pos = 0;
     bool written = false;
     while (pos < b.size()) {
-        uint8_t c = b[pos++];
-        out.push_back(static_cast<char>(c));
-        if (c != '#') continue;
+        if (!opens_section(pos)) {
+            // Any other line is copied as it stands.
+            size_t end = end_of_line(pos);
+            out.append(b.begin() + static_cast<std::ptrdiff_t>(pos), b.begin() + static_cast<std::ptrdiff_t>(end));
+            pos = end;
+            continue;
+        }
+        while (b[pos] == '\r') out.push_back(static_cast<char>(b[pos++]));
+        out.push_back('#');
+        ++pos;
         // The rest of a "#" line, CRs dropped, up to LF, NUL or the end.
         std::string rest;
         while (pos < b.size()) {
@@ -414,12 +430,12 @@ void save_team(t_team& team) {
         if (written || section_number(rest) != team.number) continue;
         write_section(out, team);
         written = true;
-        // Drop the old section up to the next "#", whose line is then copied byte for byte.
-        while (pos < b.size() && b[pos] != '#') ++pos;
+        // Drop the old section up to the next section's line, which is then copied byte for byte.
+        while (pos < b.size() && !opens_section(pos)) pos = end_of_line(pos);
         if (pos < b.size()) {
-            out.push_back('#');
-            ++pos;
-            while (pos < b.size() && b[pos] != '#') out.push_back(static_cast<char>(b[pos++]));
+            size_t end = end_of_line(pos);
+            out.append(b.begin() + static_cast<std::ptrdiff_t>(pos), b.begin() + static_cast<std::ptrdiff_t>(end));
+            pos = end;
         }
     }
     if (!written)

@@ -15,11 +15,18 @@ class line_reader {
 public:
     explicit line_reader(const std::vector<uint8_t>& bytes) : b_(bytes) {}
     bool eof() const { return pos_ >= b_.size(); }
-    uint8_t byte() { return b_[pos_++]; }
-    // Moves past the next "#" that opens a section; false at the end of the file.
+    // From the start of a line, moves past the "#" of the next line that starts with one (the
+    // line of a section's number); false at the end of the file. A "#" inside a line is text.
     bool next_section() {
-        while (pos_ < b_.size())
-            if (b_[pos_++] == '#') return true;
+        while (pos_ < b_.size()) {
+            size_t p = pos_;
+            while (p < b_.size() && b_[p] == '\r') ++p;
+            if (p < b_.size() && b_[p] == '#') {
+                pos_ = p + 1;
+                return true;
+            }
+            line();
+        }
         return false;
     }
     std::string line() {
@@ -84,7 +91,8 @@ std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext)
 void backup_file(const std::string& source, const std::string& destination);
 
 // Rebuilds the team file of team.ext from its backup, with the team's section replaced by the
-// team as it is in memory and every other byte copied. Sets a goalkeeper's seven skills to 0.
+// team as it is in memory and every other byte copied. Sections begin and end only at lines
+// that start with "#", as the reader finds them. Sets a goalkeeper's seven skills to 0.
 // A backup without the team's number, or a file that cannot be written, stops the program
 // before the team file is touched.
 void save_team(t_team& team);

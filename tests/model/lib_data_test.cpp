@@ -216,18 +216,21 @@ TEST(TeamFile, ReloadingKeepsControlAndReplacesTheSquad) {
     EXPECT_EQ(old_player->team, nullptr);
 }
 
-TEST(TeamFile, HashInsideATextLineOpensASection) {
+TEST(TeamFile, HashInsideALineIsText) {
     game_folder g;
     auto a = section_lines("001");
-    a[8] = "Stadium  :X#TEAM    005";  // 10th to 12th characters after this "#" read 5
-    put("data/team_abc.qzt", join(a) + join(section_lines("002")));
+    a[8] = "Stadium  :X#TEAM    005";  // would read as team 5 if a "#" opened a section anywhere
+    auto b = section_lines("002");
+    b[23] = player_line(3, 3, "#MEHARA", 3, 14, "2   2   2   2   2   2   2   ");
+    put("data/team_abc.qzt", join(a) + join(b));
     auto e = scan_team_file(u"abc");
-    ASSERT_EQ(e.size(), 3u);
-    EXPECT_EQ(e[1].number, 5);
-    // Its own section still reads whole: lines are taken by position.
-    auto t = load(u"abc", 1);
-    EXPECT_EQ(t->stadium, u"X#TEAM    005");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[1].number, 2);
+    EXPECT_EQ(load(u"abc", 1)->stadium, u"X#TEAM    005");
+    auto t = load(u"abc", 2);
     EXPECT_EQ(t->size, 16);
+    EXPECT_EQ(t->players[2]->surname, u"#MEHARA");
+    EXPECT_EXIT(load(u"abc", 5), ::testing::ExitedWithCode(255), "Invalid team file: data/team_abc.qzt");
 }
 
 TEST(TeamFile, PlayersPast32ArePassedOver) {
@@ -473,6 +476,30 @@ TEST(TeamWriter, ReplacesOnlyThatSectionAndKeepsHashLines) {
     std::string s3 = get("data/team_abc.qzt");
     EXPECT_EQ(s3.find("trailing text"), std::string::npos);
     EXPECT_EQ(s3.substr(s3.size() - 4), "\r\n\r\n");
+}
+
+TEST(TeamWriter, HashInsideALineNeitherEndsNorGrowsASection) {
+    // A damaged or hand-edited file with "#" inside a surname: saving any of its teams rewrites
+    // that team alone, and the file keeps its size however often it is saved.
+    auto a = section_lines("001");
+    auto b = section_lines("002");
+    b[23] = player_line(3, 3, "#MEHARA", 3, 14, "2   2   2   2   2   2   2   ");
+    auto c = section_lines("003");
+    const std::string original = join(a) + join(b) + join(c);
+    std::string mended = original;
+    mended.replace(mended.find("#MEHARA"), 8, "MEHARA  ");  // a "#" in a text is saved as a blank
+    for (int number : {1, 2, 3}) {
+        SCOPED_TRACE(number);
+        game_folder g;
+        put("data/team_abc.qzt", original);
+        for (int round = 0; round < 2; ++round) {
+            auto t = load(u"abc", number);
+            backup_file("data/team_abc.qzt", "data/team_abc.qz0");
+            save_team(*t);
+        }
+        EXPECT_EQ(get("data/team_abc.qzt"), number == 2 ? mended : original);
+        EXPECT_EQ(scan_team_file(u"abc").size(), 3u);
+    }
 }
 
 TEST(TeamWriter, FailuresLeaveTheTeamFileWhole) {
