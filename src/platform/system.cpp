@@ -10,7 +10,14 @@
 
 namespace plat {
 
+namespace {
+void (*fatal_hook)(const std::string&) = nullptr;
+}
+
+void set_fatal_hook(void (*hook)(const std::string& msg)) { fatal_hook = hook; }
+
 void fatal(const std::string& msg) {
+    if (fatal_hook) fatal_hook(msg);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", msg.c_str());
     std::fflush(stderr);
@@ -80,10 +87,14 @@ int32_t parse_int(const S& s) {
     for (; i < n; ++i) {
         uint32_t c = static_cast<uint32_t>(s[i]);
         uint32_t d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
         if (d >= base) break;
         v = v * base + d;  // unsigned, so it wraps at 32 bits
     }

@@ -11,6 +11,10 @@ namespace plat {
 // Writes msg and a newline to standard error and ends the program with exit status 255.
 // Nothing is saved on this path.
 [[noreturn]] void fatal(const std::string& msg);
+// For a harness that feeds many inputs to the readers in one process: the hook is called with
+// the message before fatal ends the program, and may throw to end the current input instead.
+// Null, as the game has it, leaves fatal as it is.
+void set_fatal_hook(void (*hook)(const std::string& msg));
 
 // One line to standard output (the game's few log lines: "quit", warnings, cup progress).
 void print(const std::string& line);
