@@ -1,6 +1,6 @@
-// The team file reader and writer: the first teams of the file are loaded and saved through the
-// backup copy as the editors do. No save adds or loses a section, and the first team, saved a
-// second and a third time, writes the same file both times.
+// The team file readers and writer: the browsing screens' scans, then the first teams of the
+// file loaded as the editors load them and saved through the backup copy. No save adds or loses a section, and the
+// first team, saved a second and a third time, writes the same file both times.
 #include <algorithm>
 #include <memory>
 
@@ -24,7 +24,7 @@ std::string load_and_save(int32_t number) {
     auto t = std::make_shared<t_team>();
     t->ext = u"fuz";
     t->number = number;
-    load_team(*t);
+    load_checked_team(*t);
     backup_file(file, backup);
     save_team(*t);
     return fuzz::get(file);
@@ -35,6 +35,7 @@ std::string load_and_save(int32_t number) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::put(file, data, size);
     fuzz::run([] {
+        read_emblem_fields(u"fuz");
         const std::vector<t_team_entry> entries = scan_team_file(u"fuz");
         for (size_t i = 0; i < std::min(entries.size(), teams_tried); ++i) {
             load_and_save(entries[i].number);
