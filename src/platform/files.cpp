@@ -152,9 +152,10 @@ bool is_temp_name(const std::string& name, const std::string& base) {
 // Removes the temporary files of base in folder that are regular files of this user and that
 // no save holds: those a killed save left behind. Links and anything else are left alone.
 void remove_stale_temps(const std::string& folder, const std::string& prefix, const std::string& base) {
-    for (const std::string& name : read_dir(folder.empty() ? "." : folder)) {
+    for (const std::string& name : read_dir(folder)) {
         if (!is_temp_name(name, base)) continue;
         const std::string path = prefix + name;
+        // Not blocking: a pipe planted at such a name must not hold the save up.
         int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held, named;
@@ -214,8 +215,9 @@ bool write_file_atomic(const std::string& path, const void* data, size_t n) {
     bool ok = write_all(fd, static_cast<const uint8_t*>(data), n) && ::fsync(fd) == 0;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
-    // The lock goes with the descriptor, after the rename.
-    if (::close(fd) != 0) ok = false;
+    // The lock goes with the descriptor, after the rename; past the sync the close has nothing
+    // left to report.
+    ::close(fd);
     if (!ok) return false;
     // The rename itself reaches the disk with the folder; a file system that cannot sync a
     // folder still holds the new file.
