@@ -4,6 +4,8 @@
 #include "core/constants.h"
 #include "core/t_game.h"
 #include "core/t_placeholder_mode.h"
+#include "match/view/t_match_replay.h"
+#include "match/view/t_match_show_highlight.h"
 #include "menus/competition/menu_cup_info.h"
 #include "menus/competition/menu_league_info.h"
 #include "menus/competition/menu_play_cup.h"
@@ -204,6 +206,10 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<t_menu_tactics_import>();
         case 75:
             return std::make_shared<t_menu_tactics_load>();
+        case 65:
+            return std::make_shared<t_match_replay>();
+        case 68:
+            return std::make_shared<t_match_show_highlight>();
         case 6:
             return std::make_shared<MenuDiyCompetition>();
         case 17:

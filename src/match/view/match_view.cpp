@@ -1,9 +1,18 @@
-// The match view's shared functions. Stand-ins until the match view is built.
+// The depth order, the on-screen test and the side effects of drawing a match frame.
 #include "match/view/match_view.h"
+
+#include <algorithm>
 
 #include "core/common.h"
 #include "match/match_world.h"
+#include "model/t_match_settings.h"
 #include "model/t_sprite.h"
+#include "platform/system.h"
+#include "platform/timing.h"
+
+namespace {
+std::vector<t_particle> particles;
+}  // namespace
 
 int32_t y_compare(t_sprite& a, t_sprite& b) { return a.get_y(frame) - b.get_y(frame); }
 
@@ -16,9 +25,25 @@ int32_t out_of_screen(int32_t x, int32_t y) {
     return 0;
 }
 
-int32_t get_minute() { return 0; }
-int32_t add_goal(int32_t) { return 0; }
-int32_t read_function_keys() { return 0; }
-int32_t record_action() { return 0; }
-int32_t draw_frame(int32_t, int32_t, int32_t, int32_t) { return 0; }
-void frame_side_effects() {}
+void frame_side_effects() {
+    particles.clear();
+    const int32_t effect = match_settings ? match_settings->weather_effect : 0;
+    if (effect == 1 || effect == 2) {
+        // Rain and snow reseed in every frame, whatever the intensity, so their particles stand
+        // in the same places and the draws after a frame always start from the same state.
+        plat::rnd_seed(1);
+        const int32_t n = (effect == 1 ? 40 : 30) * std::max(0, match_settings->weather_intensity);
+        particles.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            t_particle q;
+            q.rx = plat::rnd_int(0, 255);
+            q.ry = plat::rnd_int(0, 511);
+            q.phase = effect == 1 ? plat::rnd_int(0, 511) : plat::rnd_int(0, 359);
+            particles.push_back(q);
+        }
+    }
+    if (static_cast<int64_t>(now) - message_timer > 1200) message.clear();
+    now = plat::millisecs();
+}
+
+const std::vector<t_particle>& weather_particles() { return particles; }

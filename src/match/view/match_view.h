@@ -1,28 +1,37 @@
 // The match view's functions that the match screens share: the depth order of the pitch objects,
-// the on-screen test, the game minute, the goal records, the match function keys, highlight
-// recording, the frame outline of the panels and what drawing a frame changes besides pixels.
+// the on-screen test and what drawing a frame changes besides pixels. The panels, goal records,
+// function keys and highlight bank have their own units, included here for the match screens.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "match/view/match_goals.h"
+#include "match/view/match_highlights.h"
+#include "match/view/match_keys.h"
+#include "match/view/match_panels.h"
 
 class t_sprite;
 
 // Negative when a is drawn before b: the y recorded at the ring entry `frame`, height ignored.
 int32_t y_compare(t_sprite& a, t_sprite& b);
-// 1 when the pitch point (whole pixels) lies outside the screen for the camera recorded at `frame`.
+// 1 when the pitch point (whole pixels, truncated by the caller) lies outside the screen for the
+// camera recorded at `frame`; both screen edges count as on the screen, and x is tested first.
 int32_t out_of_screen(int32_t x, int32_t y);
-// The game minute of the match clock, held at the end of the running period.
-int32_t get_minute();
-// Records a goal for team index i, scored by the ball's last owner at the current minute, and
-// rebuilds the scorer lists.
-int32_t add_goal(int32_t i);
-// The match keys P, Space, F5, F6, F8, F10 and F12, each acting once per press.
-int32_t read_function_keys();
-// Stores the last 3072 ticks as a highlight in the highlight bank.
-int32_t record_action();
-// A frame with rounded corners in the current colour.
-int32_t draw_frame(int32_t x, int32_t y, int32_t w, int32_t h);
-// What drawing a match frame changes besides pixels (the millisecond clock copy `now`, the
-// message's expiry, the generator's reseed in rain or snow). The frame drawing calls it; a run
-// that simulates without drawing calls it in its place so both runs draw the same random numbers.
+
+// One rain drop or snow flake of the weather pattern: its place in the 256 x 512 pattern and its
+// phase (a drop's fall, 0..511) or sway (a flake's angle, 0..359 degrees).
+struct t_particle {
+    int32_t rx = 0;
+    int32_t ry = 0;
+    int32_t phase = 0;
+};
+
+// What drawing a match frame changes besides pixels: in a rain or snow match the shared generator
+// is reseeded with 1 and the particles drawn from it (also at intensity 0, with none drawn), the
+// message is cleared once it is more than 1200 ms old, and `now` takes the millisecond clock.
+// The frame drawing calls it; a run that simulates without drawing calls it in its place, so both
+// runs draw the same random numbers.
 void frame_side_effects();
+// The particles of the last frame_side_effects, in the order drawn from the generator.
+const std::vector<t_particle>& weather_particles();
