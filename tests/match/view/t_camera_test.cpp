@@ -88,4 +88,41 @@ TEST_F(camera_world, LookAheadFollowsTheBallsTravel) {
     EXPECT_EQ(c.at_rest(), 0);
 }
 
+TEST_F(camera_world, OneTickOfFollowingAtWidth1024) {
+    // The screen centred on the picture, the ball on the centre spot running at 300 px/s to +x.
+    screen_w = 1024;
+    t_camera c;
+    c.x = 338;
+    ball->v = 300;
+    ball->a = 0;
+    const float x = c.updatex(1, 0, 0, 1);
+    EXPECT_EQ(c.offx, 51);            // cos 0 x 1024 / 20, truncated
+    EXPECT_EQ(c.vx, 1.5625f);         // 300 / 192 gained toward the look-ahead
+    EXPECT_NEAR(x, 338.146, 0.0005);  // 1.5625 / 480, then sqrt(47.0) / 48 toward 51 ahead
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(static_cast<int32_t>(x), 338);  // the ring records the integer part
+}
+
+TEST_F(camera_world, EqualSpeedsGainAndTheKeptRecordWins) {
+    t_camera c;
+    c.x = 446;
+    c.offx = 10;
+    c.vx = -200;
+    ball->v = 200;
+    ball->a = 0;  // same size of speed, opposite way: the gaining branch, not the decay
+    c.updatex(1, 0, 0, 0);
+    EXPECT_EQ(c.vx, static_cast<float>(-200 + 400 * static_cast<double>(1.0f / 192.0f)));
+    // Keep returns the previous tick's record although the object has moved on; a later follow
+    // goes on from the object's own x.
+    oldframe = 3;
+    vcamera_x[3] = 100;
+    const float before = c.x;
+    EXPECT_EQ(c.updatex(0, 0, 0, 0), 100.0f);
+    EXPECT_NEAR(c.updatex(1, 0, 0, 0), before, 2.0);
+    // Any other kind only clamps.
+    c.x = 123.5f;
+    EXPECT_EQ(c.updatex(-1, 2, 999, 0), 123.5f);
+    EXPECT_EQ(c.updatex(7, 2, 999, 1), 236.0f);  // into the touchline window at width 800
+}
+
 }  // namespace
