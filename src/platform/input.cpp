@@ -79,9 +79,12 @@ struct button {
     }
     // Up, with nothing pending; a key still held reads up until it is pressed again.
     void clear() { *this = button{}; }
+    // A busy wait forgets what the frame has read as well: a press after every key came up is a
+    // press of its own, even within the frame that read the earlier one held.
     void forget_taps() {
         taps = 0;
         tap_frame = kNoFrame;
+        last_held_frame = kNoFrame;
     }
 };
 

@@ -253,6 +253,18 @@ TEST_F(HeadlessInput, FlushesAndForgettingTapsDropTapsButKeepHeldButtons) {
     EXPECT_EQ(plat::joy_down(1, 0), 0);
 }
 
+TEST_F(HeadlessInput, APressAfterAWaitForReleaseReadsHeldWithinTheSameFrame) {
+    // The match pause: P read held, released, and pressed again, all within one frame.
+    plat::open_surface(64, 48);
+    now(hl::EV_KEY_DOWN, 80);
+    EXPECT_EQ(plat::key_down(80), 1);
+    now(hl::EV_KEY_UP, 80);
+    plat::forget_taps();
+    EXPECT_EQ(plat::key_down(80), 0);
+    now(hl::EV_KEY_DOWN, 80);
+    EXPECT_EQ(plat::key_down(80), 1);
+}
+
 TEST_F(HeadlessInput, BusyWaitWithinAFrameDrainsLaterEvents) {
     // An event for a later frame is held back ...
     hl::schedule(event{5, hl::EV_KEY_DOWN, 40});

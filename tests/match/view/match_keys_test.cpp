@@ -18,6 +18,11 @@ protected:
         settings.key[0].button_1 = 'A';
         settings.key[1].button_1 = 'B';
     }
+    // One frame of a phase that reads the keys; the frame ends when it is shown.
+    static void keys_frame() {
+        read_function_keys();
+        plat::present();
+    }
     // Schedules a key event a number of frames ahead; only a busy wait brings it in earlier.
     static void later(int frames, plat::headless::event_kind kind, int key) {
         plat::headless::schedule({plat::present_count() + frames, kind, key});
@@ -27,24 +32,24 @@ protected:
 TEST_F(keys, EachKeyActsOncePerPress) {
     match_settings->sound_vol = 5;
     hold(KEY_F6);
-    read_function_keys();
-    read_function_keys();  // still held: no repeat
+    keys_frame();
+    keys_frame();  // still held: no repeat
     EXPECT_EQ(match_settings->sound_vol, 6);
     let_go(KEY_F6);
-    read_function_keys();
+    keys_frame();
     hold(KEY_F6);
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(match_settings->sound_vol, 7);
     // Space records the ring once per press as a highlight.
     hold(KEY_SPACE);
-    read_function_keys();
-    read_function_keys();
+    keys_frame();
+    keys_frame();
     EXPECT_EQ(hl_recorded, 1);
     EXPECT_EQ(message, gettext(u"ACTION RECORDED"));
     EXPECT_EQ(message_timer, 5000);
     // A key already held when the match began acts in the first frame that reads the keys.
     function_key = std::make_shared<t_function_key>();
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(hl_recorded, 2);
     EXPECT_EQ(match_settings->sound_vol, 8);
 }
@@ -64,9 +69,10 @@ TEST_F(keys, VolumeMessagesAndBothVolumeKeysInOneFrame) {
         plat::headless::clear_audio_log();
         hold(KEY_F5);
         hold(KEY_F6);
-        read_function_keys();
+        keys_frame();
         let_go(KEY_F5);
         let_go(KEY_F6);
+        plat::present();
         EXPECT_EQ(match_settings->sound_vol, r.after) << r.before;
         EXPECT_EQ(message, volume_message(r.after));
         // The crowd loop takes the volume at once, also when it stood at a limit.
@@ -77,7 +83,7 @@ TEST_F(keys, VolumeMessagesAndBothVolumeKeysInOneFrame) {
     function_key = std::make_shared<t_function_key>();
     match_settings->sound_vol = 0;
     hold(KEY_F5);
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(match_settings->sound_vol, 0);
     EXPECT_EQ(message, volume_message(0));
 }
@@ -88,12 +94,12 @@ TEST_F(keys, SwitchesInOneFrameLeaveTheLastMessage) {
     settings.crowd_chants = 1;
     hold(KEY_F10);
     hold(KEY_F8);
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(settings.crowd_chants, 0);
     EXPECT_EQ(match_settings->commentary, 0);
     EXPECT_EQ(message, gettext(u"COMMENTARY") + u" " + gettext(u"OFF"));
     hold(KEY_F12);
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(match_settings->auto_replay, 1);
     EXPECT_EQ(message, gettext(u"AUTO REPLAYS") + u" " + gettext(u"ON"));
 }
@@ -104,11 +110,11 @@ TEST_F(keys, PauseEndsOnANewPressOfPWhichDoesNotPauseAgain) {
     hold(KEY_P);
     later(5, plat::headless::EV_KEY_UP, KEY_P);
     later(10, plat::headless::EV_KEY_DOWN, KEY_P);
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(plat::key_down(KEY_P), 1);  // the pause waited for the second press
     EXPECT_EQ(function_key->pause, 1);
     // Still held in the next frame: no new pause (nothing left to end one).
-    read_function_keys();
+    keys_frame();
     EXPECT_EQ(function_key->pause, 1);
 }
 
@@ -128,7 +134,7 @@ TEST_F(keys, PauseEndsWithFireOneOfASideWithADevice) {
         later(5, plat::headless::EV_KEY_UP, KEY_P);
         later(10, plat::headless::EV_KEY_DOWN, r.button);
         later(20, plat::headless::EV_KEY_DOWN, KEY_P);  // the way out for a side without a device
-        read_function_keys();
+        keys_frame();
         EXPECT_EQ(plat::key_down(r.button), 1);
         EXPECT_EQ(plat::key_down(KEY_P), r.ends_on_fire ? 0 : 1);
     }

@@ -30,6 +30,13 @@ protected:
     }
 };
 
+// One frame of a replay or a show; the frame ends when it is shown.
+template <class M>
+void step(M& m) {
+    m.update();
+    plat::present();
+}
+
 TEST_F(replays, SteeringSpeedTable) {
     struct row {
         int32_t x1, y1, speed;
@@ -47,12 +54,12 @@ TEST_F(replays, PlaysToTheNewestTickAndReturnsWithoutFades) {
     EXPECT_EQ(frame, 101);  // the oldest tick until the first update
     EXPECT_EQ(r.display_controlled_player, 0);
     EXPECT_EQ(r.display_time, 0);
-    r.update();
+    step(r);
     EXPECT_EQ(r.position, 12);
     EXPECT_EQ(frame, 112);
     for (int k = 1; k < 256; ++k) {
         EXPECT_TRUE(game_action_queue->empty()) << k;
-        r.update();
+        step(r);
     }
     EXPECT_EQ(r.position, 3072);
     EXPECT_EQ(frame, 100);
@@ -62,13 +69,13 @@ TEST_F(replays, PlaysToTheNewestTickAndReturnsWithoutFades) {
 TEST_F(replays, LeftEarlyWithFadesAndSlowMotionHalvesTheStep) {
     t_match_replay r;
     hold(KEY_R);
-    r.update();
+    step(r);
     EXPECT_EQ(r.slow_motion, 1);
     EXPECT_EQ(r.position, 6);
-    r.update();  // held: no new switch
+    step(r);  // held: no new switch
     EXPECT_EQ(r.position, 12);
     hold('A');  // fire 1 of side 0
-    r.update();
+    step(r);
     EXPECT_EQ(queued(), (std::vector<std::pair<int32_t, int32_t>>{
                             {ACTION_FADE_OUT, 0}, {ACTION_RETURN, 0}, {ACTION_FADE_IN, 0}}));
 }
@@ -78,7 +85,7 @@ TEST_F(replays, KeysHeldAtCreationAreNotPresses) {
     hold(KEY_P);
     hold('S');
     t_match_replay r;
-    for (int k = 0; k < 3; ++k) r.update();
+    for (int k = 0; k < 3; ++k) step(r);
     EXPECT_EQ(r.slow_motion, 0);
     EXPECT_EQ(r.paused, 0);
     EXPECT_EQ(r.advanced, 0);
@@ -86,12 +93,12 @@ TEST_F(replays, KeysHeldAtCreationAreNotPresses) {
     // Released and pressed again, they act.
     let_go(KEY_P);
     let_go('S');
-    r.update();
+    step(r);
     hold(KEY_P);
-    r.update();
+    step(r);
     EXPECT_EQ(r.paused, 1);
     const int32_t pos = r.position;
-    r.update();
+    step(r);
     EXPECT_EQ(r.position, pos);  // paused: the picture stands
 }
 
@@ -99,7 +106,7 @@ TEST_F(replays, SteeringBothSidesInOneFrameGoesToSideOneAndClampsAtTheEnds) {
     t_match_replay r;
     hold('S');
     hold('L');
-    r.update();
+    step(r);
     EXPECT_EQ(r.advanced, 1);
     EXPECT_EQ(r.requesting_team, 1);
     // Side 1 has key set 2 with no direction keys: the stick stands, and so does the picture.
@@ -107,14 +114,14 @@ TEST_F(replays, SteeringBothSidesInOneFrameGoesToSideOneAndClampsAtTheEnds) {
     EXPECT_EQ(r.position, 1);  // raised to the oldest tick
     let_go('S');
     let_go('L');
-    r.update();
+    step(r);
     // A press of the other side does not take the stick back.
     hold('S');
-    r.update();
+    step(r);
     EXPECT_EQ(r.advanced, 1);
     let_go('S');
     hold('L');
-    r.update();
+    step(r);
     EXPECT_EQ(r.advanced, 0);
     EXPECT_EQ(r.speed, 12);
 }
@@ -123,7 +130,7 @@ TEST_F(replays, SteeredBackwardStopsAtTheOldestTickAndForwardDoesNotEnd) {
     t_match_replay r;
     hold('S');
     hold(37);  // left on key set 1
-    for (int k = 0; k < 4; ++k) r.update();
+    for (int k = 0; k < 4; ++k) step(r);
     EXPECT_EQ(r.requesting_team, 0);
     EXPECT_EQ(r.speed, -12);
     EXPECT_EQ(r.position, 1);
@@ -131,14 +138,14 @@ TEST_F(replays, SteeredBackwardStopsAtTheOldestTickAndForwardDoesNotEnd) {
     EXPECT_EQ(r.speedy, 1);
     let_go(37);
     hold(39);  // right
-    for (int k = 0; k < 300; ++k) r.update();
+    for (int k = 0; k < 300; ++k) step(r);
     EXPECT_EQ(r.position, 3072);
     EXPECT_TRUE(game_action_queue->empty());  // steered: reaching the end does not leave
     // Handing the stick back at the newest tick ends the replay at once, without fades.
     let_go('S');
-    r.update();
+    step(r);
     hold('S');
-    r.update();
+    step(r);
     EXPECT_EQ(queued(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_RETURN, 0}}));
 }
 
@@ -223,13 +230,13 @@ TEST_F(replays, ShowMovesToTheNextHighlightOrBackToTheEnd) {
     {
         t_match_show_highlight show;
         hold(KEY_R);
-        show.update();
+        step(show);
         EXPECT_EQ(show.slow_motion, 1);
         EXPECT_EQ(show.position, 6);
-        for (int k = 1; k < 511; ++k) show.update();
+        for (int k = 1; k < 511; ++k) step(show);
         EXPECT_EQ(show.position, 3066);
         EXPECT_TRUE(game_action_queue->empty());
-        show.update();
+        step(show);
         EXPECT_EQ(frame, 50);
         EXPECT_EQ(current_highlight, 1);
         EXPECT_EQ(queued(), (std::vector<std::pair<int32_t, int32_t>>{
@@ -241,7 +248,7 @@ TEST_F(replays, ShowMovesToTheNextHighlightOrBackToTheEnd) {
         // The next show starts at normal speed and, as the last one, goes back to the end screen.
         t_match_show_highlight show;
         EXPECT_EQ(show.slow_motion, 0);
-        for (int k = 0; k < 256; ++k) show.update();
+        for (int k = 0; k < 256; ++k) step(show);
         EXPECT_EQ(show.position, 3072);
         EXPECT_EQ(current_highlight, 2);
         EXPECT_EQ(queued(), (std::vector<std::pair<int32_t, int32_t>>{
@@ -255,7 +262,7 @@ TEST_F(replays, ShowMovesToTheNextHighlightOrBackToTheEnd) {
     t_match_show_highlight show;
     testing::internal::GetCapturedStdout();
     hold(KEY_ESC);
-    show.update();
+    step(show);
     EXPECT_EQ(queued(), (std::vector<std::pair<int32_t, int32_t>>{
                             {ACTION_FADE_OUT, 0}, {ACTION_SET_MODE, 67}, {ACTION_FADE_IN, 0}}));
     EXPECT_EQ(current_highlight, 0);
