@@ -94,7 +94,7 @@ public:
     int32_t status = 0;     // 0 playing, 100 on the bench, 103 substituted off
     int32_t timer = 0;
     int32_t anim = 0;
-    int32_t frame = 0;
+    int32_t anim_frame = 0;  // kept from the team model; no match operation reads it
     float thrust = 0.0f;
     int32_t flag = 0;            // marker of the walk-out at the start of a match
     int32_t frame_distance = 0;  // ticks until the player can reach the ball's predicted path

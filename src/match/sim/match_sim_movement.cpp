@@ -1,7 +1,10 @@
 // Player movement toward targets, the kick-off targets, possession and the players sent onto
 // the ball's path: the simulation functions of a match that move the twenty-two players.
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "core/common.h"
 #include "core/fsm/statemachine.h"
@@ -42,6 +45,25 @@ constexpr int32_t starting_positions[2][11][2] = {
      {-100, -86},
      {100, -86}},
 };
+
+// What a player's direction costs in trigonometry, remembered per match slot: players keep a
+// direction, and the offset to a target, for many ticks, and the same argument always gives
+// the same result, so the remembered values are exactly those computed afresh.
+struct direction_memo {
+    uint32_t a_bits = 0xFFFFFFFFu;       // no direction remembered (a NaN's bits)
+    double c = 0.0, s = 0.0;             // cos and sin of that direction
+    int32_t dx = INT32_MIN, dy = 0;      // the offset to the target last walked along
+    float walk_a = 0.0f;                 // and the direction it gave
+    uint32_t sector_bits = 0xFFFFFFFFu;  // the direction whose sprite column is remembered
+    int32_t sector = 0;
+};
+std::array<std::array<direction_memo, 33>, 2> memo;
+
+uint32_t bits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
 
 // The last match slot that plays or sits on the bench; slots end at 32.
 int32_t last_match_slot() {
@@ -98,24 +120,45 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
                 }
             } else if (j == 1 && keeper_brain == 1) {
                 if (pl.brain) pl.brain->think();
+                // A slot-1 player whom no state moves (no state active, or standing in
+                // state_stand_run like an outfield player put in goal) stands: a speed kept from
+                // before would carry him on for ever and hold every positioning phase open.
+                State* active = pl.brain ? pl.brain->active_state.get() : nullptr;
+                if (!active || active->check_name(u"state_stand_run")) pl.v = 0.0f;
                 by_brain = true;
                 if (pl.v > 0.0f) moving = 1;
             } else if (dx != 0 || dy != 0) {
                 // Squared in 64 bits: a target far off the pitch must not overflow.
                 const int64_t d2 = int64_t{dx} * dx + int64_t{dy} * dy;
                 pl.v = d2 > 16 ? static_cast<float>(0.85 * pl.speed) : static_cast<float>(0.25 * pl.speed);
-                pl.a = static_cast<float>(std::fmod(plat::atan2_deg(dy, dx) + 360.0, 360.0));
+                direction_memo& m = memo[i][j];
+                if (m.dx != dx || m.dy != dy) {
+                    m.dx = dx;
+                    m.dy = dy;
+                    m.walk_a = static_cast<float>(std::fmod(plat::atan2_deg(dy, dx) + 360.0, 360.0));
+                }
+                pl.a = m.walk_a;
                 moving = 1;
             } else {
-                // Arrived: stands and faces the ball.
+                // Arrived: stands and faces the ball. A seated substitute shows the first column
+                // whatever his direction, and nothing else reads it: it is not worked out for him.
                 pl.v = 0.0f;
-                if (ball)
+                if (ball && pl.status != STATUS_BENCH)
                     pl.a = static_cast<float>(
                         plat::atan2_deg(static_cast<double>(ball->y) - pl.y, static_cast<double>(ball->x) - pl.x));
             }
 
-            pl.x = static_cast<float>(pl.x + plat::cos_deg(pl.a) * pl.v / 480.0);
-            pl.y = static_cast<float>(pl.y + plat::sin_deg(pl.a) * pl.v / 480.0);
+            // A standing player keeps his place (and the trigonometry is spared: a bench sits).
+            if (pl.v != 0.0f) {
+                direction_memo& m = memo[i][j];
+                if (m.a_bits != bits(pl.a)) {
+                    m.a_bits = bits(pl.a);
+                    m.c = plat::cos_deg(pl.a);
+                    m.s = plat::sin_deg(pl.a);
+                }
+                pl.x = static_cast<float>(pl.x + m.c * pl.v / 480.0);
+                pl.y = static_cast<float>(pl.y + m.s * pl.v / 480.0);
+            }
             pl.z = static_cast<float>(pl.z + pl.vz / 480.0);
             if (pl.z > 0.0f) pl.vz = static_cast<float>(pl.vz - 0.8125);  // 390 px/s²
             if (pl.z < 0.0f) {
@@ -133,9 +176,14 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
             if (!by_brain) {
                 if (pl.status != STATUS_BENCH || pl.v > 0.0f) {
                     // The 45-degree sector of a; kept in 0..7 also for a direction below -360.
-                    const int32_t sector =
-                        F2Int(static_cast<float>(std::fmod(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
-                    pl.fmx = static_cast<float>((sector + 8) % 8);
+                    direction_memo& m = memo[i][j];
+                    if (m.sector_bits != bits(pl.a)) {
+                        m.sector_bits = bits(pl.a);
+                        const int32_t sector =
+                            F2Int(static_cast<float>(std::fmod(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
+                        m.sector = (sector + 8) % 8;
+                    }
+                    pl.fmx = static_cast<float>(m.sector);
                     // The running phase passes -1 .. 3, shown as rows 1, 0, 1, 2.
                     if (pl.v > 0.0f)
                         pl.fmy = static_cast<float>(std::fmod(pl.fmy + 1.0 + 0.16 * pl.v / 1000.0, 4.0) - 1.0);
@@ -215,13 +263,13 @@ int32_t update_poss(int32_t i) {
 int32_t facing_player(int32_t i) {
     if (!ball || ball->v == 0.0f) return 0;
     const t_team* t = team[i].get();
-    const auto n = t ? t->nearest_1 : nullptr;
-    int32_t best = n == player[i][1] ? 2 : 1;
+    const t_player* n = t ? t->nearest_1.get() : nullptr;
+    int32_t best = n == player[i][1].get() ? 2 : 1;
     if (!player[i][best]) return 0;
     int32_t best_dev = deviation(*player[i][best], ball->x, ball->y, ball->a);
     for (int32_t j = 2; j <= 11; ++j) {
         const auto& pl = player[i][j];
-        if (!pl || pl == n) continue;
+        if (!pl || pl.get() == n) continue;
         const int32_t dev = deviation(*pl, ball->x, ball->y, ball->a);
         if (std::abs(dev) < std::abs(best_dev)) {
             best = j;
@@ -233,15 +281,15 @@ int32_t facing_player(int32_t i) {
 
 int32_t facing_player_angle(int32_t i) {
     const t_team* t = team[i].get();
-    const auto n = t ? t->nearest_1 : nullptr;
+    const t_player* n = t ? t->nearest_1.get() : nullptr;
     // Without a nearest player nobody is in line: the widest angle turns no pass.
     if (!n) return -180;
-    int32_t first = n == player[i][1] ? 2 : 1;
+    int32_t first = n == player[i][1].get() ? 2 : 1;
     if (!player[i][first]) return -180;
     int32_t best_dev = deviation(*player[i][first], n->x, n->y, n->a);
     for (int32_t j = 2; j <= 11; ++j) {
         const auto& pl = player[i][j];
-        if (!pl || pl == n) continue;
+        if (!pl || pl.get() == n) continue;
         const int32_t dev = deviation(*pl, n->x, n->y, n->a);
         if (std::abs(dev) < std::abs(best_dev)) best_dev = dev;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/common.h"
 #include "core/lib_draw.h"
@@ -38,6 +39,9 @@ int32_t sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 double dist_d(double x1, double y1, double x2, double y2) {
     return dist(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
 }
+
+// Half a speed, worked in double like every product of a float field and a constant.
+float half(float v) { return static_cast<float>(0.5 * v); }
 
 // Direction after bouncing off a round obstacle: the movement c reflected about the normal n.
 double reflect(double n, double c) { return std::fmod(2.0 * n - c + 180.0, 360.0); }
@@ -85,21 +89,29 @@ int32_t t_ball::update() {
 
 int32_t t_ball::update_physics() {
     const double wind_speed = wind ? wind->speed : 0;
-    const double wind_dir = wind ? 45.0 * wind->dir : 0.0;
+    const int32_t wind_dir = wind ? wind->dir : 0;
     const double friction = grass ? grass->friction : 0.0;
     const double bounce = grass ? grass->bounce : 0;
+    direction_trig();
+    if (wind_dir != wind_dir_) {
+        wind_dir_ = wind_dir;
+        wind_cos_ = plat::cos_deg(45.0 * wind_dir);
+        wind_sin_ = plat::sin_deg(45.0 * wind_dir);
+    }
 
     // 1. Move; spin adds a sideways part of 0.038 x s times the speed, at a + 90 degrees.
-    const double ca = plat::cos_deg(a), sa = plat::sin_deg(a);
+    const double ca = cos_a_, sa = sin_a_;
     const double step = static_cast<double>(v) / 480.0;
     x = static_cast<float>(x + step * (ca - 0.038 * s * sa));
     y = static_cast<float>(y + step * (sa + 0.038 * s * ca));
     // 2. Rolling friction, on the ground only (the height before this tick's vertical step).
     if (z < 1.0f) v = static_cast<float>(v - friction * std::sqrt(std::fabs(static_cast<double>(v) / 480.0)));
     // 3. Wind: a drift per tick that grows with height and is nothing on the grass.
-    const double g = 0.025 * std::log10(static_cast<double>(z) + 1.0) * wind_speed;
-    x = static_cast<float>(x + g * plat::cos_deg(wind_dir));
-    y = static_cast<float>(y + g * plat::sin_deg(wind_dir));
+    if (wind_speed != 0.0) {
+        const double g = 0.025 * std::log10(static_cast<double>(z) + 1.0) * wind_speed;
+        x = static_cast<float>(x + g * wind_cos_);
+        y = static_cast<float>(y + g * wind_sin_);
+    }
     // 4. A ball never rolls backward (a steep landing can leave v below 0 for one step).
     if (!(v >= 0.0f)) {
         v = 0.0f;
@@ -129,6 +141,13 @@ int32_t t_ball::update_physics() {
     return 0;
 }
 
+void t_ball::direction_trig() {
+    if (std::memcmp(&trig_a_, &a, sizeof a) == 0) return;
+    trig_a_ = a;
+    cos_a_ = plat::cos_deg(a);
+    sin_a_ = plat::sin_deg(a);
+}
+
 int32_t t_ball::update_prediction() {
     const float kx = x, ky = y, kz = z, kv = v, kvz = vz, ka = a, ks = s;
     predicting_ = true;
@@ -150,15 +169,16 @@ int32_t t_ball::update_prediction() {
 }
 
 int32_t t_ball::update_zone() {
-    zone_x = std::clamp(F2Int(x / 206.0f), -2, 2);
-    zone_y = std::clamp(F2Int(y / 184.0f), -3, 3);
+    zone_x = std::clamp(F2Int(static_cast<float>(x / 206.0)), -2, 2);
+    zone_y = std::clamp(F2Int(static_cast<float>(y / 184.0)), -3, 3);
     // The offset from the nearest zone centre line; beyond the outer zones it keeps measuring
     // from the nearest multiple of the zone size.
     mx = static_cast<float>(std::fmod(std::fmod(static_cast<double>(x), 206.0) / 206.0 + 1.5, 1.0) - 0.5);
     my = static_cast<float>(std::fmod(std::fmod(static_cast<double>(y), 184.0) / 184.0 + 1.5, 1.0) - 0.5);
     if (v > 0.0f) {
-        zone_x_next = std::clamp(zone_x + F2Int(static_cast<float>(plat::cos_deg(a))), -2, 2);
-        zone_y_next = std::clamp(zone_y + F2Int(static_cast<float>(plat::sin_deg(a))), -3, 3);
+        direction_trig();
+        zone_x_next = std::clamp(zone_x + F2Int(static_cast<float>(cos_a_)), -2, 2);
+        zone_y_next = std::clamp(zone_y + F2Int(static_cast<float>(sin_a_)), -3, 3);
     }
     return 0;
 }
@@ -191,25 +211,25 @@ int32_t t_ball::in_field_keep() {
     // A ball exactly on a wall counts as at the wall; in a corner it meets two walls.
     if (!(x > WALL_LEFT)) {
         x = WALL_LEFT;
-        v = 0.5f * v;
+        v = half(v);
         a = static_cast<float>(std::fmod(180.0 - a, 360.0));
         s = -s;
     }
     if (!(x < WALL_RIGHT)) {
         x = WALL_RIGHT;
-        v = 0.5f * v;
+        v = half(v);
         a = static_cast<float>(std::fmod(180.0 - a, 360.0));
         s = -s;
     }
     if (!(y > WALL_TOP)) {
         y = WALL_TOP;
-        v = 0.5f * v;
+        v = half(v);
         a = static_cast<float>(std::fmod(-static_cast<double>(a), 360.0));
         s = -s;
     }
     if (!(y < WALL_BOTTOM)) {
         y = WALL_BOTTOM;
-        v = 0.5f * v;
+        v = half(v);
         a = static_cast<float>(std::fmod(-static_cast<double>(a), 360.0));
         s = -s;
     }
@@ -218,13 +238,15 @@ int32_t t_ball::in_field_keep() {
 
 int32_t t_ball::collision_goal() {
     const double sx = side.x, sy = side.y;
-    const double c = plat::atan2_deg(static_cast<double>(y) - y0, static_cast<double>(x) - x0);
+    // The direction of this tick's movement, needed only on a hit.
+    auto movement = [this] { return plat::atan2_deg(static_cast<double>(y) - y0, static_cast<double>(x) - x0); };
     const double bar_y = GOAL_LINE * sy;
 
     // Frame corner, where the crossbar meets a post: the y movement reverses, height stays.
     if (sy * y < GOAL_LINE && dist_d(y0, z0, bar_y, BAR_Z) > 6.0 && dist_d(y, z, bar_y, BAR_Z) <= 6.0 &&
         (dist_d(x, y, -POST_X, POST_Y * sy) <= 6.0 || dist_d(x, y, POST_X, POST_Y * sy) <= 6.0)) {
-        v = 0.5f * v;
+        const double c = movement();
+        v = half(v);
         a = static_cast<float>(std::fmod(360.0 - c, 360.0));
         s = 0.0f;
         x = x0;
@@ -235,6 +257,7 @@ int32_t t_ball::collision_goal() {
 
     // Crossbar: reflected in the y-z plane at half speed; the speed across the goal stays.
     if (dist_d(y0, z0, bar_y, BAR_Z) > 5.0 && dist_d(y, z, bar_y, BAR_Z) <= 5.0 && x > -73.0f && x < 73.0f) {
+        const double c = movement();
         const double h = v * plat::cos_deg(c);
         double w = v * plat::sin_deg(c);
         const double d = plat::atan2_deg(z - BAR_Z, y - bar_y);
@@ -255,8 +278,9 @@ int32_t t_ball::collision_goal() {
     // The post on the ball's side of the centre line.
     const double px = POST_X * sx, py = POST_Y * sy;
     if (dist_d(x0, y0, px, py) > 5.0 && dist_d(x, y, px, py) <= 5.0 && z <= 35.0f) {
+        const double c = movement();
         const double n = plat::atan2_deg(y - py, x - px);
-        v = 0.5f * v;
+        v = half(v);
         a = static_cast<float>(reflect(n, c));
         s = 0.0f;
         x = x0;
@@ -274,14 +298,14 @@ int32_t t_ball::collision_net() {
     // behind it: the net swallows the ball's speed instead of throwing it back.
     if (hypo(static_cast<float>(1.6 * (y - GOAL_LINE * sy)), z) >= 33.0f &&
         hypo(static_cast<float>(1.6 * (y0 - GOAL_LINE * sy)), z0) < 33.0f) {
-        v = v / 10.0f;
+        v = static_cast<float>(v / 10.0);
         vz = 0.0f;
         a = static_cast<float>(plat::atan2_deg(-plat::sin_deg(a) / 4.0, plat::cos_deg(a)));
         s = 0.0f;
     }
     // The side net on the ball's side, crossed outward.
     if (sx * x0 < POST_X && sx * x >= POST_X) {
-        v = v / 10.0f;
+        v = static_cast<float>(v / 10.0);
         vz = 0.0f;
         a = static_cast<float>(plat::atan2_deg(plat::sin_deg(a), -plat::cos_deg(a) / 4.0));
         s = 0.0f;
@@ -306,7 +330,8 @@ int32_t t_ball::collision_net_out() {
     }
     // The side net, crossed inward.
     if (sx * x0 > POST_X && sx * x <= POST_X && z < 37.0f && is_in(static_cast<int32_t>(sy * y), 644, 666)) {
-        v = static_cast<float>(std::sqrt(static_cast<double>(v)));
+        // A steep landing may have left the speed below 0 until the next flight step.
+        v = static_cast<float>(std::sqrt(std::max(0.0, static_cast<double>(v))));
         a = static_cast<float>(plat::atan2_deg(plat::sin_deg(a), -plat::cos_deg(a) / 4.0));
     }
     return 0;
@@ -320,7 +345,7 @@ int32_t t_ball::collision_flagposts() {
     if (dist_d(x, y, fx, fy) <= 5.0 && z <= 21.0f) {
         const double c = plat::atan2_deg(static_cast<double>(y) - y0, static_cast<double>(x) - x0);
         const double n = plat::atan2_deg(y - fy, x - fx);
-        v = 0.3f * v;
+        v = static_cast<float>(0.3 * v);
         a = static_cast<float>(reflect(n, c));
         s = 0.0f;
         x = x0;
@@ -336,7 +361,7 @@ int32_t t_ball::collision_jumpers() {
     if (dist_d(x, y, jx, jy) <= 5.0 && z <= 42.0f) {
         const double c = plat::atan2_deg(static_cast<double>(y) - y0, static_cast<double>(x) - x0);
         const double n = plat::atan2_deg(y - jy, x - jx);
-        v = 0.3f * v;
+        v = static_cast<float>(0.3 * v);
         a = static_cast<float>(reflect(n, c));
         s = 0.0f;
         x = x0;

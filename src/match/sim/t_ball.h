@@ -47,6 +47,7 @@ public:
     int32_t zone_y_next = 0;
     std::shared_ptr<t_player> owner;       // the player with the ball at his feet, or null
     std::shared_ptr<t_player> owner_last;  // the last non-null owner; never cleared
+    float zmax = 0.0f;                     // the highest z open play has seen the ball reach
 
     // Draws the ball as recorded at ring entry i.
     int32_t draw(int32_t i) override;
@@ -80,7 +81,15 @@ public:
     virtual int32_t save(int32_t i);
 
 private:
+    // Brings cos_a_ and sin_a_ up to the direction a.
+    void direction_trig();
     // The bounce sound at volume k x the match volume, unless the bounce channel still plays.
     void bounce_sound(double k) const;
     bool predicting_ = false;  // the flight is only looked ahead: no sound
+    // cos and sin of the last direction and wind direction flown, kept because the flight steps
+    // of a prediction all share them; the same argument always gives the same values.
+    float trig_a_ = 0.0f;
+    double cos_a_ = 1.0, sin_a_ = 0.0;
+    int32_t wind_dir_ = 0;
+    double wind_cos_ = 1.0, wind_sin_ = 0.0;
 };

@@ -14,8 +14,14 @@ int32_t t_player::update_frame_distance() {
     if (!ball) return 0;
     for (int32_t i = 1; i < PREDICTION_SAMPLES; ++i) {
         const t_vec3d& s = ball->prediction[i];
-        if (dist(x, y, static_cast<float>(s.x), static_cast<float>(s.y)) <
-            speed_running * static_cast<float>(i) / 40.0f) {
+        const double reach = static_cast<double>(speed_running) * i / 40.0;
+        // The distance as dist() gives it: float differences, the root in double rounded to
+        // float. Clearly out of reach or clearly within it the root is not needed.
+        const double dx = static_cast<float>(static_cast<float>(s.x) - x);
+        const double dy = static_cast<float>(static_cast<float>(s.y) - y);
+        const double d2 = dx * dx + dy * dy;
+        if (d2 > reach * reach * (1.0 + 1e-5)) continue;
+        if (d2 < reach * reach * (1.0 - 1e-5) || static_cast<float>(std::sqrt(d2)) < reach) {
             frame_distance = i;
             break;
         }

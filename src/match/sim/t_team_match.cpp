@@ -1,6 +1,7 @@
 // The match operations of a team that belong to the simulation.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/common.h"
 #include "core/lib_misc.h"
@@ -12,29 +13,34 @@ int32_t t_team::find_nearest() {
     nearest_1 = nullptr;
     nearest_2 = nullptr;
     if (!ball || players.size() < 3) return 0;
-    auto d = [](const t_player& pl) { return dist(pl.x, pl.y, ball->x, ball->y); };
+    auto d = [this](size_t k) { return dist(players[k]->x, players[k]->y, ball->x, ball->y); };
+    // List places of the nearest pair and their distances.
+    size_t n1 = 1, n2 = 2;
+    float d1 = d(1), d2 = d(2);
+    // Seeded with list places 1 and 2, a tie going to place 2.
+    if (!(d1 < d2)) {
+        std::swap(n1, n2);
+        std::swap(d1, d2);
+    }
     // A candidate nearer than the second enters; ties keep the players already chosen.
-    auto consider = [&](const std::shared_ptr<t_player>& pl) {
-        const float dp = d(*pl);
-        if (!(dp < d(*nearest_2))) return;
-        if (dp < d(*nearest_1)) {
-            nearest_2 = nearest_1;
-            nearest_1 = pl;
+    auto consider = [&](size_t k) {
+        const float dk = d(k);
+        if (!(dk < d2)) return;
+        if (dk < d1) {
+            n2 = n1;
+            d2 = d1;
+            n1 = k;
+            d1 = dk;
         } else {
-            nearest_2 = pl;
+            n2 = k;
+            d2 = dk;
         }
     };
-    // Seeded with list places 1 and 2, a tie going to place 2.
-    if (d(*players[1]) < d(*players[2])) {
-        nearest_1 = players[1];
-        nearest_2 = players[2];
-    } else {
-        nearest_1 = players[2];
-        nearest_2 = players[1];
-    }
     const size_t last = std::min<size_t>(players.size(), 11);
-    for (size_t k = 3; k < last; ++k) consider(players[k]);
+    for (size_t k = 3; k < last; ++k) consider(k);
     // The goalkeeper only while his own side touched the ball last.
-    if (ball->owner_last && ball->owner_last->team == this) consider(players[0]);
+    if (ball->owner_last && ball->owner_last->team == this) consider(0);
+    nearest_1 = players[n1];
+    nearest_2 = players[n2];
     return 0;
 }

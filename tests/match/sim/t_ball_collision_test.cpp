@@ -166,7 +166,8 @@ TEST_F(ball_collision, ABallAgainstACornerFlagLosesSeventyPerCentEveryTick) {
     ball->v = 100.0f;
     ball->collision_flagposts();
     ball->collision_flagposts();
-    EXPECT_NEAR(ball->v, 9.0f, 1e-4);
+    // Worked in double: 0.3f x 100 would leave 30.0000019.
+    EXPECT_EQ(ball->v, 9.0f);
     // Above the flag, or tested from the centre line, it is not touched.
     moved(-513.0f, 642.0f, 22.0f, -513.0f, 642.0f, 22.0f);
     ball->v = 100.0f;
@@ -200,7 +201,7 @@ TEST_F(ball_collision, JumpersBehindTheGoalsStopLowBalls) {
         moved(c.x, c.y, c.z, c.x, c.y, c.z);
         ball->v = 100.0f;
         EXPECT_EQ(ball->collision_jumpers(), 0);
-        EXPECT_NEAR(ball->v, c.hit ? 30.0f : 100.0f, 1e-4);
+        EXPECT_EQ(ball->v, c.hit ? 30.0f : 100.0f);  // 0.3 x 100 worked in double
     }
 }
 
@@ -252,8 +253,12 @@ TEST_F(ball_collision, TheSideNetFromOutsideLeavesTheSquareRootOfTheSpeed) {
         float v_out;
     };
     const side_net cases[] = {
-        {100.0f, 660.0f, 30.0f, 10.0f},  {400.0f, 660.0f, 30.0f, 20.0f},  {100.0f, 643.9f, 30.0f, 100.0f},
-        {100.0f, 667.0f, 30.0f, 100.0f}, {100.0f, 660.0f, 37.0f, 100.0f},
+        {100.0f, 660.0f, 30.0f, 10.0f},
+        {400.0f, 660.0f, 30.0f, 20.0f},
+        {100.0f, 643.9f, 30.0f, 100.0f},
+        {100.0f, 667.0f, 30.0f, 100.0f},
+        {100.0f, 660.0f, 37.0f, 100.0f},
+        {-5.0f, 660.0f, 30.0f, 0.0f},  // left below 0 by a steep landing: stopped, not a NaN
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.v << " at " << c.y << "," << c.z);

@@ -227,6 +227,32 @@ TEST_F(player_movement, TheGoalkeepersStateMachineDrivesHimWhenAllowed) {
     EXPECT_EQ(keeper->v, 0.0f);
 }
 
+// The state an outfield player in slot 1 stands in.
+class standing_state : public State {
+public:
+    standing_state() { name = u"state_stand_run"; }
+};
+
+TEST_F(player_movement, ASlotOnePlayerWhomNoStateMovesStandsAndHoldsNoPhaseOpen) {
+    everybody_arrived();
+    for (const bool with_state : {false, true}) {
+        SCOPED_TRACE(with_state);
+        auto keeper = player[0][1];
+        keeper->brain = std::make_shared<StateMachine>();
+        if (with_state) {
+            keeper->brain->add_state(std::make_shared<standing_state>());
+            keeper->brain->set_state(u"state_stand_run");
+        }
+        // Just steered across the pitch, then left to his brain.
+        keeper->x = keeper->y = 0.0f;
+        keeper->v = 148.0f;
+        keeper->a = 0.0f;
+        for (int t = 0; t < 4800; ++t) ASSERT_EQ(update_players(1, 1), 0);
+        EXPECT_EQ(keeper->v, 0.0f);
+        EXPECT_EQ(keeper->x, 0.0f);
+    }
+}
+
 TEST_F(player_movement, KickOffTargetsPutOneSideAtTheCentreSpotAndKeepTheOtherBack) {
     set_starting_positions(5);  // any non-zero value is team 1
     // team[1] defends the goal at positive y and takes the kick-off set mirrored.
