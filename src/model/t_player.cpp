@@ -5,27 +5,47 @@
 #include <utility>
 
 #include "core/fsm/statemachine.h"
+#include "core/lib_draw.h"
 #include "core/lib_language.h"
 #include "core/lib_misc.h"
+#include "model/data_hair_map.h"
 #include "model/t_team.h"
 
-// The eight states of the machine belong to the match simulation and are added when it lands.
+// The eight states of the machine belong to the match simulation, which adds them (fill_brain).
 t_player::t_player() : brain(std::make_shared<StateMachine>()), data(HISTORY_TICKS) {}
 
 t_player::~t_player() = default;
 
-int32_t t_player::draw(int32_t /*frame*/) { return 0; }
+int32_t t_player::draw(int32_t frame) {
+    if (frame < 0 || frame >= HISTORY_TICKS) return 0;
+    const t_data& d = data[static_cast<size_t>(frame)];
+    // A goalkeeper's cells are 50 x 50 with his feet at (24, 34); an outfielder's 32 x 32 with
+    // the feet at (15, 25). Hair offsets count from the corner of a 50 x 50 box around either.
+    const bool keeper = pt == ROLE_G;
+    const int32_t cell = keeper ? 50 : 32;
+    // A cell outside the sheet or the hair table (a damaged recording) draws nothing at all.
+    if (d.fmx < 0 || d.fmx > 7 || d.fmy < 0 || d.fmy > 19) return 0;
+    if (img && ((d.fmx + 1) * cell > img->width() || (d.fmy + 1) * cell > img->height())) return 0;
+    const float top = d.y - d.z - 34.0f;
+    const float fx = static_cast<float>(d.fmx * cell), fy = static_cast<float>(d.fmy * cell);
+    const float c = static_cast<float>(cell);
+    if (keeper)
+        draw_sub_image_rect(img, d.x - 24.0f, top, c, c, fx, fy, c, c);
+    else
+        draw_sub_image_rect(img, d.x - 15.0f, d.y - d.z - 25.0f, c, c, fx, fy, c, c);
+
+    const t_hair_entry h = hair_map(d.fmx + (keeper ? 8 : 0), d.fmy);
+    if (h.ox == 0 && h.oy == 0) return 0;
+    if (h.col < 0 || h.col > 7 || h.row < 0 || h.row > 9) return 0;
+    draw_sub_image_rect(hair, d.x - 24.0f + static_cast<float>(h.ox), top + static_cast<float>(h.oy), 20, 20,
+                        21.0f * static_cast<float>(h.col), 21.0f * static_cast<float>(h.row), 20, 20);
+    return 0;
+}
 
 int32_t t_player::get_y(int32_t frame) {
     if (frame < 0 || frame >= HISTORY_TICKS) return 0;
     return static_cast<int32_t>(data[frame].y);
 }
-
-int32_t t_player::draw_number() { return 0; }
-
-int32_t t_player::keeper_collision() { return 0; }
-
-int32_t t_player::hold_ball(int32_t /*dx*/, int32_t /*dz*/) { return 0; }
 
 int32_t t_player::save(int32_t frame) {
     if (frame < 0 || frame >= HISTORY_TICKS) return 0;

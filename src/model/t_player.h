@@ -14,8 +14,8 @@
 
 class t_team;
 class t_color_replacement_list;
-// The player's states belong to the match simulation; until it lands the machine is empty and
-// the player holds empty slots for them.
+// The player's states belong to the match simulation, which fills the machine and these slots at
+// match set-up (fill_brain); a player outside a match keeps an empty machine.
 class StateMachine;
 class PlayerState;
 
@@ -28,7 +28,7 @@ enum player_status { STATUS_PLAYING = 0, STATUS_BENCH = 100, STATUS_SUBSTITUTED 
 // Ticks in the history ring; every player owns one record per tick from construction on.
 inline constexpr int32_t HISTORY_TICKS = 3072;
 
-class t_player : public t_sprite {
+class t_player : public t_sprite, public std::enable_shared_from_this<t_player> {
 public:
     t_player();
     ~t_player() override;
@@ -99,13 +99,21 @@ public:
     int32_t flag = 0;            // marker of the walk-out at the start of a match
     int32_t frame_distance = 0;  // ticks until the player can reach the ball's predicted path
 
-    // Match operations; the ones marked as stand-ins wait for the match simulation.
-    int32_t draw(int32_t frame) override;       // stand-in: the sheets come with the match
-    int32_t get_y(int32_t frame) override;      // y of that tick's record, truncated
-    int32_t update_frame_distance();            // match/sim: how soon he reaches the ball's path
-    int32_t draw_number();                      // stand-in
-    int32_t keeper_collision();                 // stand-in
-    int32_t hold_ball(int32_t dx, int32_t dz);  // stand-in
+    // Match operations.
+    // Draws him as recorded at history tick frame: the body cell of his sheet (img), then the
+    // hair cell placed by hair_map. A goalkeeper (pt 0) uses 50 x 50 cells with his feet at cell
+    // pixel (24, 34), the others 32 x 32 with the feet at (15, 25). A cell outside the sheet
+    // draws nothing.
+    int32_t draw(int32_t frame) override;
+    int32_t get_y(int32_t frame) override;  // y of that tick's record, truncated
+    int32_t update_frame_distance();        // match/sim: how soon he reaches the ball's path
+    // match/sim: the shirt number's digits (img_number) over his live position.
+    int32_t draw_number();
+    // match/sim: the goalkeeper meets the ball arriving at his line; the contact mask at his
+    // sprite cell decides between catch (returns 1), parry and deflection (both 0).
+    int32_t keeper_collision();
+    // match/sim: a ball he owns sits in his hands, dx across and dz above him.
+    int32_t hold_ball(int32_t dx, int32_t dz);
     // Stores this tick's position and sprite cell into data[frame].
     int32_t save(int32_t frame);
 

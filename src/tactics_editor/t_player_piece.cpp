@@ -2,7 +2,6 @@
 #include "tactics_editor/t_player_piece.h"
 
 #include "core/lib_draw.h"
-#include "match/sim/player_draw.h"
 #include "model/t_player.h"
 
 namespace {
@@ -29,7 +28,7 @@ void t_player_piece::draw_image() {
     p.y = static_cast<float>(y) + static_cast<float>(h) / 2.0f;
     draw_sub_image_rect(p.shadow[0], p.x - 29, p.y - 34, 50, 50, 50 * p.fmx, 50 * p.fmy, 50, 50);
     p.save(0);
-    draw_player_record(p, 0);
+    p.draw(0);
 
     int32_t units = p.nr % 10;
     int32_t tens = ((p.nr - units) / 10) % 10;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "match/sim/data_hair_map.h"
+#include "model/data_hair_map.h"
 #include "model/data_hair_cuts.h"
 #include "model/lib_png.h"
 #include "model/t_color_replacement_list.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "match/sim/data_hair_map.h"
+#include "model/data_hair_map.h"
 #include "model/data_hair_colors.h"
 #include "model/data_kit_colors.h"
 #include "model/data_skin_colors.h"

@@ -633,6 +633,53 @@ int hair_pixel(const hair_style& s, const hair_cell& h, float dx, float dy, int 
     return shade;
 }
 
+// Where each save phase holds the ball: the cell columns for the four cases, the row, the ball's
+// offsets across for the four cases and its height. A ball held at (offx, offz) lies on cell
+// pixel (24 + offx, 34 - offz); the mask catches there even where one drawn pose serves several
+// saves whose hands differ (the dive start in row 8).
+struct save_hands {
+    int col[4], row, offx[4], offz;
+};
+const save_hands keeper_save_hands[] = {
+    // The low dives: the near one shares its first two phases with the wide one.
+    {{0, 1, 2, 3}, 8, {13, -10, 17, -13}, 0},
+    {{4, 5, 6, 7}, 12, {13, -10, 17, -13}, 0},
+    {{4, 5, 6, 7}, 14, {16, -15, 14, -10}, 0},
+    {{4, 5, 6, 7}, 13, {12, -9, 17, -13}, 0},
+    // Upper middle height.
+    {{0, 1, 2, 3}, 8, {10, -8, 13, -9}, 24},
+    {{0, 1, 2, 3}, 9, {10, -8, 13, -9}, 24},
+    {{0, 1, 2, 3}, 10, {10, -8, 13, -9}, 24},
+    {{0, 1, 2, 3}, 11, {8, -5, 10, -8}, 10},
+    {{0, 1, 2, 3}, 12, {8, -5, 15, -11}, 0},
+    // Lower middle height.
+    {{4, 5, 6, 7}, 8, {16, -13, 16, -12}, 18},
+    {{4, 5, 6, 7}, 9, {16, -13, 16, -12}, 18},
+    {{4, 5, 6, 7}, 10, {16, -13, 16, -12}, 18},
+    {{4, 5, 6, 7}, 11, {16, -13, 18, -14}, 15},
+    {{4, 5, 6, 7}, 12, {13, -10, 17, -13}, 0},
+    // High.
+    {{0, 1, 2, 3}, 13, {13, -11, 10, -10}, 26},
+    {{0, 1, 2, 3}, 14, {13, -11, 10, -10}, 26},
+    {{0, 1, 2, 3}, 15, {14, -12, 10, -10}, 20},
+    // The high catch: column 0 for the keeper of the goal at negative y, 1 for the other.
+    {{0, 0, 1, 1}, 8, {2, 0, 0, 0}, 30},
+    {{0, 0, 1, 1}, 17, {2, 0, 0, 0}, 30},
+    {{0, 0, 1, 1}, 18, {2, 0, 0, 0}, 30},
+    {{0, 0, 1, 1}, 16, {2, 0, 0, 0}, 15},
+};
+
+// True when cell pixel (x, y) of cell (c, r) lies within the ball's radius of a save's hold point.
+bool at_save_hands(int c, int r, int x, int y) {
+    for (const save_hands& h : keeper_save_hands)
+        for (int cs = 0; cs < 4; ++cs) {
+            if (h.row != r || h.col[cs] != c) continue;
+            const int dx = x - (24 + h.offx[cs]), dy = y - (34 - h.offz);
+            if (dx * dx + dy * dy <= 10) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 const char* const* style_word_list() { return style_words; }
@@ -879,8 +926,9 @@ bool generate_player_art(const std::string& out) {
         ok &= write_file(out, "images/player/hair/" + std::to_string(hair_codes[i]) + ".png",
                          encode_indexed_png(art.hair_sheets[size_t(i)]));
 
-    // The keeper's contact mask: catch at the hands (and the chest when upright), parry on the
-    // head, arms and body of a dive, deflect on the legs; grown by the ball's radius.
+    // The keeper's contact mask: catch at the hands (and the chest when upright) and where the
+    // saves hold the ball, parry on the head, arms and body of a dive, deflect on the legs; grown
+    // by the ball's radius.
     rgba_picture cd(400, 1000, 0xFF000000u);
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 8; ++c) {
@@ -908,6 +956,7 @@ bool generate_player_art(const std::string& out) {
                                 val = 1;
                             best = std::max(best, val);
                         }
+                    if (at_save_hands(c, r, x, y)) best = 3;
                     const uint32_t col = best == 3 ? 0xC00000 : best == 2 ? 0xC0C000 : best == 1 ? 0x0000C0 : 0;
                     cd.set(50 * c + x, 50 * r + y, 0xFF000000u | col);
                 }

@@ -1,6 +1,8 @@
 // The hair table, made by the data generator from the same poses as the sprite sheets
 // (TOVU_HAIR_MAP_OUT=file tovu_datagen DIR writes it again).
-#include "match/sim/data_hair_map.h"
+#include "model/data_hair_map.h"
+
+#include <cstddef>
 
 // clang-format off
 const std::array<int32_t, 1280> hair_map_table = {
@@ -66,3 +68,9 @@ const std::array<int32_t, 1280> hair_map_table = {
     0, 4, 24, 20, 1, 4, 20, 31, 2, 4, 15, 34, 3, 4, 8, 31, 4, 4, 2, 21, 5, 4, 4, 12, 6, 4, 13, 9, 7, 4, 23, 14,
 };
 // clang-format on
+
+t_hair_entry hair_map(int32_t c, int32_t r) {
+    if (c < 0 || c >= 16 || r < 0 || r >= 20) return {};
+    const size_t at = static_cast<size_t>((r * 16 + c) * 4);
+    return {hair_map_table[at], hair_map_table[at + 1], hair_map_table[at + 2], hair_map_table[at + 3]};
+}
