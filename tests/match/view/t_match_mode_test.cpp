@@ -9,6 +9,7 @@
 #include "core/lib_image.h"
 #include "core/lib_main.h"
 #include "core/lib_misc.h"
+#include "match/view/t_match_replay.h"
 #include "model/t_league.h"
 #include "platform/timing.h"
 #include "view_fixture.h"
@@ -383,6 +384,51 @@ TEST_F(frame_drawing, StatisticsOnlyWhileTheCameraRests) {
     camera->vx = 0.000001f;
     draw(m);
     EXPECT_NE(at(500, 80), green());
+}
+
+TEST_F(frame_drawing, WindVaneCellIsDirectionAcrossAndSpeedDown) {
+    img_wind = cell_sheet(8, 2, 30, 30, cell_colour);
+    t_match_mode m;
+    m.display_time = 0;
+    struct row {
+        int32_t speed, dir;
+        bool shown;
+    };
+    for (const row& r : {row{1, 0, true}, row{2, 5, true}, row{1, 7, true}, row{0, 3, false}}) {
+        wind->speed = r.speed;
+        wind->dir = r.dir;
+        draw(m);
+        EXPECT_EQ(at(640 - 50, 20), r.shown ? cell_colour(r.dir, r.speed - 1) : green()) << r.speed << " " << r.dir;
+        EXPECT_EQ(at(640 - 21, 49), r.shown ? cell_colour(r.dir, r.speed - 1) : green());
+    }
+    m.display_wind_vane = 0;
+    wind->speed = 2;
+    draw(m);
+    EXPECT_EQ(at(640 - 50, 20), green());
+}
+
+TEST_F(frame_drawing, ReplayMarkTurnsWithTheRingAndTheSpeedCellShowsWhileSteering) {
+    img_replay = cell_sheet(16, 2, 40, 46, cell_colour);
+    img_speed = cell_sheet(3, 3, 29, 29, cell_colour);
+    frame = 500;
+    t_match_replay r;
+    struct row {
+        int32_t frame;
+        int col, line;
+    };
+    for (const row& q : {row{0, 0, 0}, row{12 * 17, 1, 1}, row{12 * 31 + 11, 15, 1}, row{12 * 32, 0, 0}}) {
+        frame = q.frame;
+        draw(r);
+        EXPECT_EQ(at(34, 28), cell_colour(q.col, q.line)) << q.frame;
+        EXPECT_EQ(at(73, 73), cell_colour(q.col, q.line)) << q.frame;
+        EXPECT_EQ(at(640 - 50, 400 - 50), green());
+    }
+    r.advanced = 1;
+    r.speedx = 2;
+    r.speedy = 0;
+    draw(r);
+    EXPECT_EQ(at(640 - 50, 400 - 50), cell_colour(2, 0));
+    EXPECT_EQ(at(640 - 22, 400 - 22), cell_colour(2, 0));
 }
 
 }  // namespace
