@@ -1,14 +1,17 @@
-// How long a match takes to load, in milliseconds: the whole loading of two squads of 16 and its
-// stages (the world alone, the pitch tiles, the sheets and hair, the stadium pictures, the
-// shadows, the sounds). Runs in the build folder, which holds the generated pictures and sounds.
+// How long a match takes to load, in milliseconds: the loading screen with its progress frames,
+// the world and assets of two squads of 16 without them, and the stages (the world alone, the
+// pitch tiles, the sheets and hair, the stadium pictures, the shadows, the sounds). Runs in the
+// build folder, which holds the generated pictures and sounds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "core/common.h"
+#include "core/t_game_action_queue.h"
 #include "core/t_settings.h"
 #include "match/loading/match_assets.h"
+#include "match/loading/match_loading.h"
 #include "match/loading/match_world_setup.h"
 #include "match/match_world.h"
 #include "match/sim/t_grass.h"
@@ -69,6 +72,15 @@ void stage(benchmark::State& state, F f) {
     plat::shutdown();
 }
 
+// The loading screen as the game runs it: display switch, world, progress frames, assets.
+void BM_MatchLoadingScreen(benchmark::State& state) {
+    stage(state, [] {
+        graphics_mode[7] = {1680, 1050, 1};
+        settings.gr_mode = 7;
+        MatchLoading loading;
+        benchmark::DoNotOptimize(&loading);
+    });
+}
 void BM_LoadWholeMatch(benchmark::State& state) {
     stage(state, [] { set_up_match(team[0], team[1], 1, {1680, 1050, true}); });
 }
@@ -93,6 +105,7 @@ void BM_LoadSounds(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_MatchLoadingScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWholeMatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorldOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPitchTiles)->Unit(benchmark::kMillisecond);

@@ -45,9 +45,13 @@ int32_t loading_progress(int32_t side, int32_t j) {
 }
 
 void draw_progress_frame(float fill) {
-    // Fixed colours, not dimmed by the brightness of a fade.
-    plat::set_cls_color(0, 0, 0);
-    plat::cls();
+    // Fixed colours, not dimmed by the brightness of a fade. The empty bar's frame clears the
+    // screen; a filled one draws over the same bar whole, so the rest of the screen is already
+    // black and is not cleared again, which spares a full-screen fill for each player.
+    if (fill < 0) {
+        plat::set_cls_color(0, 0, 0);
+        plat::cls();
+    }
     const float x = 0.25f * static_cast<float>(screen_w);
     const float y = 0.495f * static_cast<float>(screen_h);
     const float h = 0.01f * static_cast<float>(screen_h);

@@ -32,6 +32,7 @@ void open_match_display(const t_open_display& open);
 // counted on from team 0's whole squad, so the bar ends full only when team 1's squad is no
 // bigger than its match squad.
 int32_t loading_progress(int32_t side, int32_t j);
-// One progress frame: the empty blue bar across the middle half of the screen, with fill pixels
-// of yellow from its left end when fill is not negative; then presented.
+// One progress frame, presented: the black screen with the empty blue bar across its middle half
+// (fill negative), or the same bar with fill pixels of yellow from its left end drawn over the
+// frame before.
 void draw_progress_frame(float fill);

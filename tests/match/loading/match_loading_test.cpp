@@ -104,6 +104,11 @@ TEST_F(progress_bar, FillCountsTeamOnesPlacesOnFromTeamZerosSquad) {
     // At 1024 x 768 the bar lies at x 256, y 380.16, 512 by 7.68; p = 50 fills 128 px in the
     // first pass and 384 in the second.
     plat::open_surface(1024, 768);
+    plat::set_tint(255, 0, 0);
+    plat::draw_rect(0, 0, 1024, 768);
+    draw_progress_frame(-1);  // the empty bar on a black screen
+    EXPECT_EQ(plat::frame_pixel(256, 384), BLUE);
+    EXPECT_EQ(plat::frame_pixel(10, 10), BLACK);
     for (float fill : {128.0f, 384.0f}) {
         draw_progress_frame(fill);
         const int32_t end = static_cast<int32_t>(256 + fill);
@@ -116,8 +121,6 @@ TEST_F(progress_bar, FillCountsTeamOnesPlacesOnFromTeamZerosSquad) {
         EXPECT_EQ(plat::frame_pixel(300, 376), BLACK);
         EXPECT_EQ(plat::frame_pixel(300, 390), BLACK);
     }
-    draw_progress_frame(-1);  // the empty bar
-    EXPECT_EQ(plat::frame_pixel(256, 384), BLUE);
 }
 
 // Whole loadings of two squads of 16 on a headless surface, as the game makes them.
@@ -137,9 +140,9 @@ protected:
     }
 
     static bool has(const plat::image_ptr& img, int32_t colour) {
-        for (uint32_t px : img->frame->pixels)
-            if (px == (OPAQUE | static_cast<uint32_t>(colour))) return true;
-        return false;
+        const uint32_t* px = img->frame->pixels.data();
+        const uint32_t* end = px + img->frame->pixels.size();
+        return std::find(px, end, OPAQUE | static_cast<uint32_t>(colour)) != end;
     }
 };
 
@@ -201,8 +204,9 @@ TEST_F(whole_loading, EveryResolutionLightAndWeather) {
 }
 
 TEST_F(whole_loading, EveryPitchByDayUnderCloudAndAtNight) {
-    // The world and the pitch as the loading makes them; the centre spot shows the line colour
-    // of the palette file of that pitch and light.
+    // The world and the pitch's palette as the loading chooses them; the centre spot shows the
+    // line colour of the palette file of that pitch and light. (The whole pitch is loaded by the
+    // loadings above: every tile takes the same palette file.)
     const char* words[9] = {"frozen", "muddy", "wet", "soft", "normal", "dry", "hard", "snowed", "white"};
     const char* lights[3] = {"_sunny.pal", "_cloudy.pal", "_night.pal"};
     screen_w = 1280;
@@ -215,14 +219,15 @@ TEST_F(whole_loading, EveryPitchByDayUnderCloudAndAtNight) {
             match_settings->sky = light == 1 ? 1 : 0;
             match_settings->weather_effect = 3;
             set_up_match_world();
-            img_pitch = load_pitch_tiles(grass->grass_type, match_settings->time, match_settings->sky);
-            std::ifstream pal(kBuild / "images/stadium/palettes" / (std::string(words[pitch]) + lights[light]));
+            const std::string path = pitch_palette_path(grass->grass_type, match_settings->time, match_settings->sky);
+            EXPECT_EQ(path, std::string("images/stadium/palettes/") + words[pitch] + lights[light]);
+            plat::image_ptr centre = load_pitch_tile(1, 1, path);
+            std::ifstream pal(path);
             std::string line;
             for (int i = 0; i < 3 + 4; ++i) std::getline(pal, line);  // header lines, entries 0..3
             int r = 0, g = 0, b = 0;
             pal >> r >> g >> b;  // entry 4: the lines
-            EXPECT_EQ(img_pitch[1][1]->frame->read(846 - 512, 918 - 512),
-                      OPAQUE | static_cast<uint32_t>(r << 16 | g << 8 | b));
+            EXPECT_EQ(centre->frame->read(846 - 512, 918 - 512), OPAQUE | static_cast<uint32_t>(r << 16 | g << 8 | b));
         }
 }
 
