@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/t_game.h"
 #include "core/t_placeholder_mode.h"
+#include "match/loading/match_loading.h"
 #include "match/view/t_match_replay.h"
 #include "match/view/t_match_show_highlight.h"
 #include "menus/competition/menu_cup_info.h"
@@ -222,6 +223,8 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuCompetitionWarning>();
         case 28:
             return std::make_shared<MenuDesignDiyCup>();
+        case 31:
+            return std::make_shared<MatchLoading>();
         default:
             break;
     }

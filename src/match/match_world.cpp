@@ -4,6 +4,7 @@
 #include "match/sim/t_ball.h"
 #include "match/sim/t_channel.h"
 #include "match/sim/t_coach.h"
+#include "match/sim/t_flagpost.h"
 #include "match/sim/t_grass.h"
 #include "match/sim/t_sound.h"
 #include "match/sim/t_wind.h"
@@ -31,6 +32,8 @@ std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
 
 std::shared_ptr<t_camera> camera;
 std::array<std::shared_ptr<t_coach>, 2> coach;
+std::array<std::shared_ptr<t_sprite>, 2> goal_tops;
+std::array<std::shared_ptr<t_flagpost>, 4> flagposts;
 int32_t bench_side = 0;
 std::vector<std::shared_ptr<t_sprite>> sprites;
 int32_t crowd_limit = 0;

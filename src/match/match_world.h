@@ -20,6 +20,7 @@
 class t_ball;
 class t_camera;
 class t_coach;
+class t_flagpost;
 class t_sprite;
 class t_grass;
 class t_wind;
@@ -53,6 +54,9 @@ extern std::array<std::array<plat::image_ptr, 10>, 2> img_keeper;
 // --- The camera, the bench and the pitch objects ------------------------------------------------
 extern std::shared_ptr<t_camera> camera;
 extern std::array<std::shared_ptr<t_coach>, 2> coach;  // coach of side 0 and 1
+// The two pieces of the upper goal drawn among the sprites: 0 its front, 1 the back of its net.
+extern std::array<std::shared_ptr<t_sprite>, 2> goal_tops;
+extern std::array<std::shared_ptr<t_flagpost>, 4> flagposts;  // (-510, -640), (-510, 640), (510, -640), (510, 640)
 // +1: team 0 takes the upper bench (coach at y -166) and team 1 the lower (y 70); -1 the reverse.
 extern int32_t bench_side;
 // Everything drawn on the pitch in depth order: the ball, both line-ups, the goal tops, the corner

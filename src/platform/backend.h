@@ -17,7 +17,8 @@ public:
     virtual ~video_backend() = default;
     virtual void set_title(const std::string& title) = 0;
     virtual bool mode_exists(int w, int h, int depth, int hz) = 0;
-    virtual void open_surface(int w, int h, int depth, int hz) = 0;
+    // False when the display cannot give that surface; nothing is left open then.
+    virtual bool open_surface(int w, int h, int depth, int hz) = 0;
     virtual void close_surface() = 0;
     virtual void present(const uint32_t* argb, int w, int h) = 0;
     virtual void hide_pointer() = 0;

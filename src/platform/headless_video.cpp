@@ -22,7 +22,7 @@ public:
         return std::find(modes_.begin(), modes_.end(), std::pair<int, int>{w, h}) != modes_.end();
     }
 
-    void open_surface(int, int, int, int) override {}
+    bool open_surface(int, int, int, int) override { return true; }
     void close_surface() override {}
     void present(const uint32_t*, int, int) override { ++presents_; }
     void hide_pointer() override {}

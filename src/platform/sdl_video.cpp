@@ -3,6 +3,8 @@
 // done by the software renderer, so the window's own back buffer is never relied upon.
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/backend_parts.h"
 #include "platform/system.h"
 
@@ -35,13 +37,13 @@ public:
 
     // depth 0: a window of exactly w x h that cannot be resized; otherwise full screen at
     // w x h, 32 bits, 60 Hz, synchronised with the display.
-    void open_surface(int w, int h, int depth, int) override {
+    bool open_surface(int w, int h, int depth, int) override {
         close_surface();
         const bool full = depth != 0;
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (full) flags |= SDL_WINDOW_FULLSCREEN;
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!window_) fatal(std::string("Cannot open the window: ") + SDL_GetError());
+        if (!window_) return failed("Cannot open the window: ");
         if (full) {
             SDL_DisplayMode want{SDL_PIXELFORMAT_RGB888, w, h, 60, nullptr};
             SDL_DisplayMode got;
@@ -50,12 +52,13 @@ public:
         const Uint32 rflags = full ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_SOFTWARE);
-        if (!renderer_) fatal(std::string("Cannot draw in the window: ") + SDL_GetError());
+        if (!renderer_) return failed("Cannot draw in the window: ");
         // Full screen on a desktop of another size still maps the mouse to surface pixels.
         SDL_RenderSetLogicalSize(renderer_, w, h);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!texture_) fatal(std::string("Cannot create the frame texture: ") + SDL_GetError());
+        if (!texture_) return failed("Cannot create the frame texture: ");
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        return true;
     }
 
     void close_surface() override {
@@ -79,6 +82,13 @@ public:
     void hide_pointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
 private:
+    // Says why on standard error and leaves nothing open; the caller decides what comes next.
+    bool failed(const char* what) {
+        std::fprintf(stderr, "%s%s\n", what, SDL_GetError());
+        close_surface();
+        return false;
+    }
+
     std::string title_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

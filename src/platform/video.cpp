@@ -13,12 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/backend_parts.h"
 #include "platform/builtin_font.h"
+#include "platform/system.h"
 
 namespace plat {
 
@@ -210,15 +212,21 @@ void set_title(const std::string& title) { current_video_backend().set_title(tit
 
 bool mode_exists(int w, int h, int depth, int hz) { return current_video_backend().mode_exists(w, h, depth, hz); }
 
-void open_surface(int w, int h, int depth, int hz) {
+bool try_open_surface(int w, int h, int depth, int hz) {
     if (g_surf.open) close_surface();
     w = std::max(w, 0);
     h = std::max(h, 0);
-    current_video_backend().open_surface(w, h, depth, hz);
+    if (!current_video_backend().open_surface(w, h, depth, hz)) return false;
     g_surf.open = true;
     g_surf.w = w;
     g_surf.h = h;
     g_surf.fb.assign(size_t(w) * h, 0xFF000000u);
+    return true;
+}
+
+void open_surface(int w, int h, int depth, int hz) {
+    if (!try_open_surface(w, h, depth, hz))
+        fatal("Cannot open a display of " + std::to_string(w) + " x " + std::to_string(h));
 }
 
 void close_surface() {

@@ -16,8 +16,10 @@ void set_title(const std::string& title);
 // True when the display offers a full-screen mode of exactly w x h; depth 0 and hz 0 match any.
 bool mode_exists(int w, int h, int depth = 0, int hz = 0);
 // depth 0: a window of exactly w x h; otherwise full screen at w x h, 32 bits, 60 Hz.
-// The frame buffer starts black.
+// The frame buffer starts black. A surface the display cannot give stops the program.
 void open_surface(int w, int h, int depth = 0, int hz = 0);
+// The same, but false (and no surface open) when the display cannot give it.
+bool try_open_surface(int w, int h, int depth = 0, int hz = 0);
 void close_surface();
 bool surface_open();
 int surface_width();

@@ -1,6 +1,6 @@
 // The palette text files of the pitches: the palette is the input, the tile a generated one.
 #include "fuzz_support.h"
-#include "match/loading/match_loading.h"
+#include "match/loading/match_assets.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::start(argc, argv);

@@ -1,7 +1,7 @@
 // A pitch tile with a pitch palette swapped into it: the tile is the input, the palette one of
 // the generated palette files.
 #include "fuzz_support.h"
-#include "match/loading/match_loading.h"
+#include "match/loading/match_assets.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::start(argc, argv);

@@ -1,283 +1,87 @@
-// The picture loaders of match loading: pitch tiles and palettes, crowd file, team sprite sheets,
-// stadium objects and match images.
+// The match loading screen: display switch, the debug read-out, the world, the progress bar and
+// the assets, in the loading's order.
 #include "match/loading/match_loading.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/common.h"
-#include "core/lib_draw.h"
-#include "core/lib_image.h"
-#include "core/lib_main.h"
-#include "match/match_world.h"
-#include "model/t_kit.h"
-#include "model/t_player.h"
-#include "model/t_sprite.h"
+#include "core/constants.h"
+#include "core/t_game_action_queue.h"
+#include "core/t_settings.h"
+#include "match/loading/match_assets.h"
+#include "match/loading/match_world_setup.h"
 #include "model/t_team.h"
 #include "platform/system.h"
+#include "platform/video.h"
 
 namespace {
-
-const char* const PITCH_WORDS[9] = {"frozen", "muddy", "wet", "soft", "normal", "dry", "hard", "snowed", "white"};
-
-// A PNG file starts with 8 signature bytes; each chunk is a big-endian length, 4 type bytes,
-// the data and a 4-byte CRC of type and data.
-constexpr int64_t SIGNATURE_BYTES = 8;
-constexpr int64_t CHUNK_FRAME_BYTES = 12;
-constexpr uint32_t MAX_CHUNK_LENGTH = 0x7FFFFFFFu - 16;
-constexpr size_t PALETTE_ENTRIES = 256;
-
-bool chunk_type_is(const plat::bank& b, int64_t pos, const char* type) {
-    for (int64_t i = 0; i < 4; ++i)
-        if (b.peek_byte(pos + i) != static_cast<uint8_t>(type[i])) return false;
-    return true;
-}
-
-// Offset of the palette chunk's length field, found by walking the chunks (so the letters
-// "PLTE" inside another chunk's data are never taken for it); -1 when there is none.
-int64_t find_palette_chunk(const plat::bank& b) {
-    int64_t pos = SIGNATURE_BYTES;
-    while (b.holds(pos, CHUNK_FRAME_BYTES)) {
-        uint32_t len = b.peek_int_be(pos);
-        if (len > MAX_CHUNK_LENGTH || !b.holds(pos, CHUNK_FRAME_BYTES + len)) return -1;
-        if (chunk_type_is(b, pos + 4, "PLTE")) return pos;
-        if (chunk_type_is(b, pos + 4, "IEND")) return -1;
-        pos += CHUNK_FRAME_BYTES + len;
-    }
-    return -1;
-}
-
-// One colour line: blanks and minus signs separate red, green and blue; a missing value reads 0.
-// Values are kept to 0..255 so that none runs into its neighbour's byte.
-int32_t parse_colour_line(std::string line) {
-    std::replace(line.begin(), line.end(), ' ', '-');
-    size_t p = line.find('-');
-    std::string r = p == std::string::npos ? std::string() : line.substr(0, p);
-    std::string rest = p == std::string::npos ? line : line.substr(p + 1);
-    size_t q = rest.find('-');
-    std::string g = q == std::string::npos ? std::string() : rest.substr(0, q);
-    std::string bl = q == std::string::npos ? rest : rest.substr(q + 1);
-    auto component = [](const std::string& s) { return std::clamp(plat::str_to_int(s), 0, 255); };
-    return rgb(component(r), component(g), component(bl));
-}
-
-// A file the match needs, read whole; its absence stops the program with a message naming it.
-plat::stream_ptr open_needed(const std::string& path) {
-    plat::stream_ptr s = plat::file_type(path) == plat::FILE_PLAIN ? plat::read_stream(path) : nullptr;
-    if (!s) plat::fatal("File not found: " + path);
-    return s;
-}
-
-// Skin rows of the sheet tables; a skin the tables lack takes row 0, as the recolouring does.
-size_t skin_row(int32_t sk) { return (sk >= 0 && sk < 10) ? static_cast<size_t>(sk) : 0; }
-
-// The first kit of a team, when the team and the kit exist.
-const t_kit* first_kit(size_t side) {
-    if (!team[side] || team[side]->kits.empty()) return nullptr;
-    return team[side]->kits[0].get();
-}
-
+constexpr int32_t MODE_MATCH_INTRO = 36;
+constexpr int32_t DEPTH_FULL_SCREEN = 32;
+constexpr int32_t DEPTH_WINDOW = 0;
+constexpr int32_t REFRESH_HZ = 60;
 }  // namespace
 
-// --- Pitch tiles and palettes --------------------------------------------------------------
-
-std::string pitch_word(int32_t grass_type) {
-    if (grass_type < 0 || grass_type > 8) return "";
-    return PITCH_WORDS[grass_type];
+void open_match_display(const t_open_display& open) {
+    const auto& mode = graphics_mode[static_cast<size_t>(std::clamp(settings.gr_mode, 0, 7))];
+    // The availability column is not consulted: an unavailable full screen falls back below.
+    screen_w = mode[0];
+    screen_h = mode[1];
+    plat::close_surface();
+    bool opened = settings.full_screen != 0 && open(screen_w, screen_h, DEPTH_FULL_SCREEN, REFRESH_HZ);
+    if (!opened) opened = open(screen_w, screen_h, DEPTH_WINDOW, REFRESH_HZ);
+    // The match never goes on without a surface to draw on.
+    if (!opened)
+        plat::fatal("Cannot open the match display at " + std::to_string(screen_w) + " x " + std::to_string(screen_h));
+    plat::reset_draw_state();
+    plat::hide_pointer();
 }
 
-std::string pitch_palette_path(int32_t grass_type, int32_t time, int32_t sky) {
-    std::string word = pitch_word(grass_type);
-    if (word.empty()) return "";
-    std::string suffix;
-    if (time == 1)
-        suffix = "_night.pal";
-    else if (time == 0 && sky == 0)
-        suffix = "_sunny.pal";
-    else if (time == 0 && sky == 1)
-        suffix = "_cloudy.pal";
-    else
-        return "";
-    return "images/stadium/palettes/" + word + suffix;
+int32_t loading_progress(int32_t side, int32_t j) {
+    const int32_t s0 = team[0] ? team[0]->size : 0;
+    const int32_t s1 = team[1] ? team[1]->size : 0;
+    if (s0 + s1 <= 0) return 0;
+    return (side * s0 + j) * 100 / (s0 + s1);
 }
 
-int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path) {
-    plat::stream_ptr pal = plat::file_type(path) == plat::FILE_PLAIN ? plat::read_stream(path) : nullptr;
-    if (!pal) plat::fatal("palette not found: " + path);
-    std::array<int32_t, PALETTE_ENTRIES> colours{};  // black where the file gives no colour
-    pal->read_line();                                // "JASC-PAL"
-    pal->read_line();                                // the version
-    // A count above the 256 entries a palette holds reads only those.
-    int32_t n = std::clamp(plat::str_to_int(pal->read_line()), 0, static_cast<int32_t>(PALETTE_ENTRIES));
-    for (int32_t k = 0; k < n; ++k) colours[static_cast<size_t>(k)] = parse_colour_line(pal->read_line());
-    pal->close();
-
-    if (crc_table[1] == 0) crc_init(crc_table);  // a load before start-up's table (a tool, a test)
-    int64_t chunk = find_palette_chunk(b);
-    if (chunk < 0) plat::fatal("Palette not found inside image! " + path);
-    s.seek(static_cast<size_t>(chunk));
-    uint32_t len = b.peek_int_be(chunk);
-    s.seek(static_cast<size_t>(chunk + 4));
-    int64_t data = chunk + 8;
-    // Entries past the 256 colours of a palette (a chunk no decoder accepts) stay as they are.
-    int64_t entries = std::min<int64_t>(len / 3, static_cast<int64_t>(PALETTE_ENTRIES));
-    for (int64_t j = 0; j < entries; ++j) {
-        int32_t c = colours[static_cast<size_t>(j)];
-        b.poke_byte(data + 3 * j, red(c));
-        b.poke_byte(data + 3 * j + 1, green(c));
-        b.poke_byte(data + 3 * j + 2, blue(c));
+void draw_progress_frame(float fill) {
+    // Fixed colours, not dimmed by the brightness of a fade. The empty bar's frame clears the
+    // screen; a filled one draws over the same bar whole, so the rest of the screen is already
+    // black and is not cleared again, which spares a full-screen fill for each player.
+    if (fill < 0) {
+        plat::set_cls_color(0, 0, 0);
+        plat::cls();
     }
-    b.poke_int_be(data + len, crc_bank(b, static_cast<int32_t>(chunk + 4), static_cast<int32_t>(len + 4), crc_table));
-    return 0;
-}
-
-plat::image_ptr load_pitch_tile(int32_t column, int32_t row, const std::string& palette_path) {
-    std::string path = "images/stadium/generic_" + std::to_string(column) + std::to_string(row) + ".png";
-    plat::stream_ptr file = open_needed(path);
-    auto bank = std::make_shared<plat::bank>();
-    plat::stream_ptr buffer = plat::stream::over_bank(bank);
-    plat::copy_stream(*file, *buffer, 4096);
-    file->close();
-    if (!palette_path.empty()) swap_png_palette(*buffer, *bank, palette_path);
-    buffer->seek(0);
-    set_mask_color(PITCH_MASK_COLOUR);
-    plat::image_ptr img = plat::load_image(*buffer, plat::IMG_MASKED);
-    // A square of the pitch missing would leave a hole the match cannot do without.
-    if (!img) plat::fatal("Error while loading: " + path);
-    return img;
-}
-
-t_pitch_tiles load_pitch_tiles(int32_t grass_type, int32_t time, int32_t sky) {
-    t_pitch_tiles tiles;
-    std::string palette = pitch_palette_path(grass_type, time, sky);
-    // File order 00, 01, ..., 33: the first digit is the column; the palette is read per tile.
-    for (int32_t c = 0; c < 4; ++c)
-        for (int32_t r = 0; r < 4; ++r)
-            tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = load_pitch_tile(c, r, palette);
-    return tiles;
-}
-
-// --- Crowd file ----------------------------------------------------------------------------
-
-std::vector<t_crowd_entry> load_crowd(const std::string& path) {
-    plat::stream_ptr s = plat::file_type(path) == plat::FILE_PLAIN ? plat::read_stream(path) : nullptr;
-    if (!s) plat::fatal("Cannot load:" + path);
-    std::vector<t_crowd_entry> list;
-    s->read_line();  // the header
-    // Six columns per field, stripped of blanks and control characters at both ends.
-    auto field = [](const std::string& line, size_t i) {
-        if (line.size() <= 6 * i) return std::string();
-        std::string f = line.substr(6 * i, 6);
-        size_t a = 0, e = f.size();
-        while (a < e && static_cast<unsigned char>(f[a]) <= 32) ++a;
-        while (e > a && static_cast<unsigned char>(f[e - 1]) <= 32) --e;
-        return f.substr(a, e - a);
-    };
-    while (!s->eof()) {
-        std::string line = s->read_line();
-        if (line.empty()) continue;
-        std::string tile = field(line, 2);
-        int32_t typ = tile.empty() ? -1 : static_cast<unsigned char>(tile[0]) - 97;
-        // A member naming no crowd tile has no picture to draw: it is left out.
-        if (typ < 0 || typ > 4) continue;
-        t_crowd_entry m;
-        m.x = plat::str_to_int(field(line, 0));
-        m.y = plat::str_to_int(field(line, 1));
-        m.typ = typ;
-        m.rank = plat::str_to_int(field(line, 3));
-        list.push_back(m);
+    const float x = 0.25f * static_cast<float>(screen_w);
+    const float y = 0.495f * static_cast<float>(screen_h);
+    const float h = 0.01f * static_cast<float>(screen_h);
+    plat::set_tint(0, 0, 255);
+    plat::draw_rect(x, y, 0.5f * static_cast<float>(screen_w), h);
+    if (fill >= 0) {
+        plat::set_tint(255, 255, 0);
+        plat::draw_rect(x, y, fill, h);
+        flushmem();
     }
-    s->close();
-    return list;
+    plat::present();
 }
 
-// --- Team sprite sheets --------------------------------------------------------------------
+MatchLoading::MatchLoading() {
+    open_match_display(plat::try_open_surface);
 
-void load_team_sprites(int32_t bench_size, std::vector<std::shared_ptr<t_sprite>>& sprites,
-                       const t_loading_progress& progress) {
-    // Places 1 to 11 + bench size; the line-up table holds places 1 to 32.
-    int32_t n = std::clamp(11 + bench_size, 0, 32);
-    for (size_t side = 0; side < 2; ++side) {
-        for (int32_t j = 1; j <= n; ++j) {
-            const std::shared_ptr<t_player>& p = player[side][static_cast<size_t>(j)];
-            if (!p) continue;
-            size_t s = skin_row(p->sk);
-            // The role decides the sheet, wherever the player stands in the line-up.
-            auto& sheet = p->pt == ROLE_G ? img_keeper[side][s] : img_player[side][s];
-            if (!sheet) sheet = p->load_image();
-            p->img = sheet;
-            sprites.push_back(p);
-            if (progress) progress(0, static_cast<int32_t>(side), j);
-        }
-    }
-    for (size_t side = 0; side < 2; ++side) {
-        for (int32_t j = 1; j <= n; ++j) {
-            const std::shared_ptr<t_player>& p = player[side][static_cast<size_t>(j)];
-            if (!p) continue;
-            p->hair = p->load_hair();
-            if (progress) progress(1, static_cast<int32_t>(side), j);
-        }
-    }
+    memline = 0;
+    memqty = plat::mem_allocated();
+    if (debug != 0) memory(u"inizio match");
+
+    set_up_match_world(plat::rnd_int);
+
+    draw_progress_frame(-1);  // the empty bar; the pitch tiles load behind it
+    // The sheets fill the bar's first half, the hair its second.
+    load_match_assets([](int32_t pass, int32_t side, int32_t j) {
+        const double p = loading_progress(side, j) + 100.0 * pass;
+        draw_progress_frame(static_cast<float>(p * 0.25 * screen_w / 100.0));
+    });
 }
 
-// --- Stadium objects and match images ------------------------------------------------------
+void MatchLoading::update() { game_action_queue->push(ACTION_SET_MODE, MODE_MATCH_INTRO); }
 
-std::string ball_picture_name(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity) {
-    if (grass_type == 7 || grass_type == 8) return "ballsnow.png";
-    if (grass_type == 0 && weather_effect == 2 && weather_intensity > 0) return "ballsnow.png";
-    return "ball.png";
-}
-
-t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity,
-                                         int32_t bench_side, std::vector<std::shared_ptr<t_sprite>>& sprites) {
-    t_stadium_pictures pics;
-    const std::string folder = "images";
-
-    // Black is the mask colour here, left by the last hair sheet: a goal piece keeps its green.
-    auto goal_piece = [&](const std::string& file, int32_t x, int32_t y, int32_t offset) {
-        auto piece = std::make_shared<t_sprite>();
-        piece->img = load_image(folder, file, plat::IMG_MASKED, 0);
-        piece->x = x;
-        piece->y = y;
-        piece->offset = offset;
-        sprites.push_back(piece);
-        return piece;
-    };
-    pics.goal_top_a = goal_piece("goal-top-a.png", -72, -640, 50);
-    pics.goal_top_b = goal_piece("goal-top-b.png", -68, -661, 11);
-    pics.flagpost = load_image(folder, "flagpost.png", plat::IMG_MASKED, 0);
-
-    for (size_t i = 0; i < 2; ++i) {
-        // Each coach wears its own team's first kit, so each needs a copy of its own.
-        pics.coach[i] = load_image(folder, "coach.png", plat::IMG_MASKED, 0);
-        if (const t_kit* kit = first_kit(i)) kit->render_image(pics.coach[i]);
-        pics.coach_y[i] = (1 - 2 * static_cast<int32_t>(i)) == bench_side ? -166 : 70;
-    }
-
-    // The whole crowd wears the home team's first kit, whatever either team plays in.
-    for (size_t i = 0; i < 5; ++i) {
-        std::string file = std::string("tile_") + static_cast<char>('a' + i) + ".png";
-        pics.crowd[i] = load_image(folder + "/stadium", file, plat::IMG_MASKED | plat::IMG_DYNAMIC, 0);
-        if (const t_kit* kit = first_kit(0)) kit->render_image(pics.crowd[i]);
-    }
-
-    // Unmasked itself, this load makes 0x00F700 the mask colour of every masked load after it.
-    pics.goal_btm = load_image(folder, "goal-btm.png", plat::IMG_PLAIN, PITCH_MASK_COLOUR);
-    pics.ball = load_image(folder, ball_picture_name(grass_type, weather_effect, weather_intensity),
-                           plat::IMG_MASKED | plat::IMG_DYNAMIC, 0);
-    pics.keeper_cd = load_pixmap(folder, "keeper_cd.png");
-    pics.replay = load_image(folder, "replay.png", plat::IMG_MASKED, 0);
-    pics.speed = load_image(folder, "rspeed.png", plat::IMG_PLAIN, 0);
-
-    // The effect's picture is loaded even with intensity 0.
-    static const char* const WEATHER_FILES[4] = {"wind.png", "rain.png", "snow.png", "fog.png"};
-    if (weather_effect >= 0 && weather_effect < 4) {
-        pics.weather_effect = weather_effect;
-        pics.weather = load_image(folder, WEATHER_FILES[weather_effect], plat::IMG_MASKED, 0);
-        if (weather_effect == 3) {
-            pics.fog_w = pics.weather->width();
-            pics.fog_h = pics.weather->height();
-        }
-    }
-    pics.jumper = load_image(folder, "jumper.png", plat::IMG_PLAIN, 0);
-    return pics;
-}
+void MatchLoading::render() {}

@@ -1,109 +1,38 @@
-// The loaders of match loading that make the match's pictures: the pitch tiles in the palette of
-// the pitch type and light, the crowd file, the two teams' sprite and hair sheets, and the
-// stadium objects and match images. Each hands back what it made; the loading screen puts it
-// into the match's globals.
+// The match loading screen (mode 31): between the match preparation screens and the walk-out it
+// switches the display to the match resolution, sets up the match world, loads the match's
+// pictures and sounds behind a progress bar, and hands over to the walk-out in its first frame.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "platform/files.h"
-#include "platform/image.h"
+#include "match/view/t_match_mode.h"
 
-class t_sprite;
-
-// --- Pitch tiles and palettes --------------------------------------------------------------
-// The 4 x 4 tiles of 512 pixels of the 1700 x 1800 pitch picture, indexed [row][column].
-using t_pitch_tiles = std::array<std::array<plat::image_ptr, 4>, 4>;
-
-// Mask colour of the pitch tiles and of the match images loaded after the bottom goal.
-inline constexpr int32_t PITCH_MASK_COLOUR = 0x00F700;
-
-// The pitch type's word in palette file names ("frozen" .. "white"); "" outside 0..8.
-std::string pitch_word(int32_t grass_type);
-// "images/stadium/palettes/" + word + "_sunny.pal", "_cloudy.pal" or "_night.pal" by time
-// (0 day, 1 night) and sky (0 clear, 1 cloudy); "" when a value has no palette, in which
-// case the tiles keep the palette stored in their files.
-std::string pitch_palette_path(int32_t grass_type, int32_t time, int32_t sky);
-
-// Writes the colours of the JASC-PAL palette file at path over the palette chunk of the PNG file
-// held in the bank (s is a stream over it) and writes the chunk's CRC again; entries the file
-// gives no colour are black, colours past the chunk's entries are left out. Returns 0. A palette
-// file that cannot be read stops the program with "palette not found: " + path, a PNG without a
-// palette chunk with "Palette not found inside image!". The stream is left inside the chunk;
-// callers rewind it before decoding.
-int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path);
-
-// One tile: "images/stadium/generic_" + column + row + ".png" with the palette file swapped in
-// (none when palette_path is ""), decoded masked with the mask colour 0x00F700. A missing
-// tile stops the program with "File not found: " + path, an undecodable one with
-// "Error while loading: " + path.
-plat::image_ptr load_pitch_tile(int32_t column, int32_t row, const std::string& palette_path);
-// All sixteen tiles, column by column, in the palette of the pitch type, time and sky.
-t_pitch_tiles load_pitch_tiles(int32_t grass_type, int32_t time, int32_t sky);
-
-// --- Crowd file ----------------------------------------------------------------------------
-// One member of the stands: a crowd tile drawn with its top-left corner at pitch-picture pixel
-// (x, y), in matches whose crowd limit is at least rank.
-struct t_crowd_entry {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t typ = 0;  // crowd tile 0..4 (letters a..e of the file)
-    int32_t rank = 0;
+class MatchLoading : public t_match_mode {
+public:
+    // The whole loading runs here, presenting its own progress frames: when it returns the match
+    // world is complete and the crowd can be heard.
+    MatchLoading();
+    // Hands over to the walk-out (mode 36); reads no input.
+    void update() override;
+    // Nothing: the last progress frame stays on the screen.
+    void render() override;
 };
 
-// Reads the crowd file: a header line, then one member a line in columns of 6 characters
-// (x, y, tile letter, rank); empty lines are skipped, and so is a member whose tile field is
-// not one of the letters a to e. A file that cannot be read stops the program with
-// "Cannot load:" + path.
-std::vector<t_crowd_entry> load_crowd(const std::string& path);
+// Opens a display of w x h: full screen at 32 bits and 60 Hz (depth 32) or a window (depth 0);
+// false when the display cannot give it.
+using t_open_display = std::function<bool(int32_t w, int32_t h, int32_t depth, int32_t hz)>;
+// The display switch: screen_w and screen_h become the size of the settings' match resolution;
+// the menu display is closed and the match display opened, full screen when the settings ask
+// for it. A full screen the display cannot give falls back to a window of the same size; when
+// that fails too the program stops with a message naming the size. The pointer is hidden.
+void open_match_display(const t_open_display& open);
 
-// --- Team sprite sheets --------------------------------------------------------------------
-// Called after each player's step: pass 0 sprite sheets, 1 hair; side 0 or 1; slot j from 1.
-using t_loading_progress = std::function<void(int32_t pass, int32_t side, int32_t j)>;
-
-// For side 0 then 1 and slots 1 to 11 + bench_size of the global `player`: gives each player
-// the side's sheet of its kind (goalkeeper by role, else outfield) and skin, loading it into
-// `img_keeper` or `img_player` the first time, and appends the player to sprites; then, in a
-// second pass over the same players, loads each one's hair. Empty slots are passed over.
-void load_team_sprites(int32_t bench_size, std::vector<std::shared_ptr<t_sprite>>& sprites,
-                       const t_loading_progress& progress = {});
-
-// --- Stadium objects and match images ------------------------------------------------------
-// Everything of the stadium the match draws besides the pitch. The two top-goal pieces are
-// appended to the sprite list by load_stadium_pictures; the corner flags (four sharing
-// `flagpost`) and the coaches (pictures `coach`, places x -546 and `coach_y`) are made by the
-// match from these pictures and appended after them, flags then coaches.
-struct t_stadium_pictures {
-    std::shared_ptr<t_sprite> goal_top_a;  // at (-72, -640), drawn 50 pixels higher
-    std::shared_ptr<t_sprite> goal_top_b;  // at (-68, -661), drawn 11 pixels higher
-    plat::image_ptr flagpost;              // one row of 36 x 30 cells
-    std::array<plat::image_ptr, 2> coach;  // each in its team's first kit; 29 x 29 cells
-    std::array<int32_t, 2> coach_y{};      // -166 (upper bench) or 70 (lower bench)
-    std::array<plat::image_ptr, 5> crowd;  // crowd tiles a..e in team 0's first kit
-    plat::image_ptr goal_btm;
-    plat::image_ptr ball;         // one row of 8 x 8 cells
-    plat::pixmap_ptr keeper_cd;   // the goalkeeper collision map, read by colour
-    plat::image_ptr replay;       // 16 x 2 cells of 40 x 46
-    plat::image_ptr speed;        // 29 x 29 cells
-    int32_t weather_effect = -1;  // the effect whose picture `weather` holds; -1 none
-    plat::image_ptr weather;      // wind.png, rain.png, snow.png or fog.png
-    int32_t fog_w = 0;            // size of the fog picture in pixels, with fog only
-    int32_t fog_h = 0;
-    plat::image_ptr jumper;
-};
-
-// "ballsnow.png" on a snowed or white pitch, or on a frozen one in falling snow; else "ball.png".
-std::string ball_picture_name(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity);
-
-// Loads the stadium pictures from the folder "images" in the order the mask colour needs (the
-// goals, flags, coaches and crowd under black, then the bottom goal sets 0x00F700 for the rest),
-// recolours the coaches and the crowd tiles with the first kits of the global `team`, and
-// appends the two top-goal pieces to sprites. Every missing or damaged picture stops the
-// program with a message naming it.
-t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity,
-                                         int32_t bench_side, std::vector<std::shared_ptr<t_sprite>>& sprites);
+// The progress of the player in match-squad place j of side i, 0 to 100: team 1's places are
+// counted on from team 0's whole squad, so the bar ends full only when team 1's squad is no
+// bigger than its match squad.
+int32_t loading_progress(int32_t side, int32_t j);
+// One progress frame, presented: the black screen with the empty blue bar across its middle half
+// (fill negative), or the same bar with fill pixels of yellow from its left end drawn over the
+// frame before.
+void draw_progress_frame(float fill);

@@ -1,396 +1,364 @@
-// The picture loaders of match loading: palette files swapped into pitch tiles (parsing, short
-// and long files, CRC, mask), the generated pitch under several lights, the crowd file, the two
-// teams' recoloured sprite sheets and the stadium pictures, and the messages for bad files.
+// The match loading screen: the display switch and its fall-back, the progress bar, whole
+// loadings at every resolution under every light and weather, the hand-over to the walk-out,
+// and the final steps (crowd limit, shadows, sounds) with their messages.
 #include "match/loading/match_loading.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
-#include "core/common.h"
-#include "match/match_world.h"
+#include "core/constants.h"
+#include "core/lib_image.h"
+#include "core/t_game.h"
+#include "core/t_game_action_queue.h"
+#include "loading_fixture.h"
+#include "match/loading/match_assets.h"
+#include "match/loading/match_world_setup.h"
+#include "match/sim/t_ball.h"
+#include "match/sim/t_channel.h"
+#include "match/sim/t_coach.h"
+#include "match/sim/t_flagpost.h"
+#include "match/sim/t_grass.h"
+#include "match/sim/t_sound.h"
 #include "model/data_kit_colors.h"
-#include "model/png_test_util.h"
-#include "model/t_kit.h"
-#include "model/t_player.h"
-#include "model/t_sprite.h"
-#include "model/t_team.h"
-
-namespace fs = std::filesystem;
-using namespace png_test;
+#include "platform/headless.h"
+#include "platform/video.h"
 
 namespace {
 
-const fs::path kBuild = TOVU_BUILD_DIR;
+namespace fs = std::filesystem;
+using loading_test::kBuild;
+using loading_test::loading_files;
+using loading_test::loading_world;
+using loading_test::make_team;
+
 constexpr uint32_t OPAQUE = 0xFF000000u;
+constexpr uint32_t BLUE = 0xFF0000FFu, YELLOW = 0xFFFFFF00u, BLACK = 0xFF000000u;
 
-// A 4 x 1 tile whose pixel k shows palette entry k.
-std::string small_tile() { return indexed_png(4, 1, {0x111111, 0x222222, 0x333333, 0x444444}, {0, 1, 2, 3}); }
+const std::array<std::array<int32_t, 2>, 8> kSizes{
+    {{640, 400}, {640, 480}, {800, 600}, {1024, 768}, {1280, 960}, {1280, 1024}, {1600, 1200}, {1680, 1050}}};
 
-std::string palette_file(int count, const std::vector<std::string>& lines, const char* eol = "\r\n") {
-    std::string s = std::string("JASC-PAL") + eol + "0100" + eol + std::to_string(count) + eol;
-    for (const auto& l : lines) s += l + eol;
-    return s;
+void fill_graphics_modes() {
+    for (size_t k = 0; k < 8; ++k) graphics_mode[k] = {kSizes[k][0], kSizes[k][1], 1};
 }
 
-// The colours of a JASC palette file of the build, by entry.
-std::vector<uint32_t> read_palette(const fs::path& p) {
-    std::ifstream f(p);
-    std::string line;
-    std::getline(f, line);
-    std::getline(f, line);
-    std::getline(f, line);
-    std::vector<uint32_t> v;
-    int r, g, b;
-    while (f >> r >> g >> b) v.push_back(OPAQUE | uint32_t(r << 16 | g << 8 | b));
-    return v;
-}
+using display_switch = loading_world;
 
-}  // namespace
-
-TEST(PitchPalette, FileByPitchTimeAndSky) {
+TEST_F(display_switch, FullScreenOrWindowFallingBackToAWindowOfTheSameSize) {
+    fill_graphics_modes();
     struct row {
-        int32_t type, time, sky;
-        std::string want;
+        int32_t gr_mode, full_screen;
+        bool full_opens;
+        std::vector<std::array<int32_t, 4>> asked;
     };
     const std::vector<row> rows = {
-        {4, 0, 0, "images/stadium/palettes/normal_sunny.pal"},
-        {4, 0, 1, "images/stadium/palettes/normal_cloudy.pal"},
-        {0, 1, 0, "images/stadium/palettes/frozen_night.pal"},
-        {8, 1, 1, "images/stadium/palettes/white_night.pal"},
-        {1, 0, 1, "images/stadium/palettes/muddy_cloudy.pal"},
-        {7, 0, 0, "images/stadium/palettes/snowed_sunny.pal"},
-        {9, 0, 0, ""},   // RANDOM is resolved before the tiles; never a file name
-        {-1, 0, 0, ""},  //
-        {4, 2, 0, ""},   // an unresolved time keeps the tiles' own palette
-        {4, 0, 2, ""},
+        {3, 1, true, {{1024, 768, 32, 60}}},
+        {3, 0, true, {{1024, 768, 0, 60}}},
+        {7, 1, false, {{1680, 1050, 32, 60}, {1680, 1050, 0, 60}}},  // no such full screen: a window
+        {0, 0, true, {{640, 400, 0, 60}}},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.type << " " << r.time << " " << r.sky);
-        EXPECT_EQ(pitch_palette_path(r.type, r.time, r.sky), r.want);
+        SCOPED_TRACE(testing::Message() << r.gr_mode << " " << r.full_screen);
+        settings.gr_mode = r.gr_mode;
+        settings.full_screen = r.full_screen;
+        std::vector<std::array<int32_t, 4>> asked;
+        open_match_display([&](int32_t w, int32_t h, int32_t depth, int32_t hz) {
+            asked.push_back({w, h, depth, hz});
+            return depth == 0 || r.full_opens;
+        });
+        EXPECT_EQ(asked, r.asked);
+        EXPECT_EQ(std::make_tuple(screen_w, screen_h), std::make_tuple(kSizes[r.gr_mode][0], kSizes[r.gr_mode][1]));
+    }
+    // Opened for real, the surface has the match's size; with no display at all the match stops.
+    settings.gr_mode = 5;
+    open_match_display(plat::try_open_surface);
+    EXPECT_EQ(std::make_tuple(plat::surface_width(), plat::surface_height()), std::make_tuple(1280, 1024));
+    settings.full_screen = 1;
+    EXPECT_EXIT(open_match_display([](int32_t, int32_t, int32_t, int32_t) { return false; }),
+                testing::ExitedWithCode(255), "Cannot open the match display at 1280 x 1024");
+}
+
+using progress_bar = loading_world;
+
+TEST_F(progress_bar, FillCountsTeamOnesPlacesOnFromTeamZerosSquad) {
+    // Squads of 22 and a bench of 5: the bar stops at 93 %.
+    team[0] = make_team(22);
+    team[1] = make_team(22);
+    std::vector<int32_t> p;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t j = 1; j <= 16; ++j) p.push_back(loading_progress(side, j));
+    EXPECT_EQ(std::vector<int32_t>(p.begin(), p.begin() + 4), (std::vector<int32_t>{2, 4, 6, 9}));
+    EXPECT_EQ(p[15], 36);
+    EXPECT_EQ(p[16], 52);
+    EXPECT_EQ(p[31], 86);
+    // Squads of 16: it ends full.
+    team[0] = make_team(16);
+    team[1] = make_team(16);
+    EXPECT_EQ(loading_progress(1, 16), 100);
+
+    // At 1024 x 768 the bar lies at x 256, y 380.16, 512 by 7.68; p = 50 fills 128 px in the
+    // first pass and 384 in the second.
+    plat::open_surface(1024, 768);
+    plat::set_tint(255, 0, 0);
+    plat::draw_rect(0, 0, 1024, 768);
+    draw_progress_frame(-1);  // the empty bar on a black screen
+    EXPECT_EQ(plat::frame_pixel(256, 384), BLUE);
+    EXPECT_EQ(plat::frame_pixel(10, 10), BLACK);
+    for (float fill : {128.0f, 384.0f}) {
+        draw_progress_frame(fill);
+        const int32_t end = static_cast<int32_t>(256 + fill);
+        EXPECT_EQ(plat::frame_pixel(256, 384), YELLOW);
+        EXPECT_EQ(plat::frame_pixel(end - 1, 384), YELLOW);
+        EXPECT_EQ(plat::frame_pixel(end, 384), BLUE);
+        EXPECT_EQ(plat::frame_pixel(767, 384), BLUE);
+        EXPECT_EQ(plat::frame_pixel(768, 384), BLACK);
+        EXPECT_EQ(plat::frame_pixel(255, 384), BLACK);
+        EXPECT_EQ(plat::frame_pixel(300, 376), BLACK);
+        EXPECT_EQ(plat::frame_pixel(300, 390), BLACK);
     }
 }
 
-class PaletteSwap : public in_temp_dir {};
-
-TEST_F(PaletteSwap, ColourLinesShortAndLongFiles) {
-    put("images/stadium/generic_00.png", small_tile());
-    struct row {
-        const char* name;
-        std::string pal;
-        std::vector<uint32_t> want;
-    };
-    const std::vector<row> rows = {
-        {"plain",
-         palette_file(4, {"1 2 3", "4 5 6", "7 8 9", "10 11 12"}),
-         {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C}},
-        {"LF line ends",
-         palette_file(4, {"1 2 3", "4 5 6", "7 8 9", "10 11 12"}, "\n"),
-         {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C}},
-        {"count 0 turns every entry black", palette_file(0, {"1 2 3"}), {OPAQUE, OPAQUE, OPAQUE, OPAQUE}},
-        {"file ends before its count", palette_file(20, {"1 2 3", "4 5 6"}), {0xFF010203, 0xFF040506, OPAQUE, OPAQUE}},
-        {"blanks and minus signs separate",
-         palette_file(3, {"10  20 30", "7", "10-20-30"}),
-         {0xFF0A0014, 0xFF000007, 0xFF0A141E, OPAQUE}},
-        {"values kept to a byte", palette_file(2, {"300 20 999", "1 2 -5"}), {0xFFFF14FF, 0xFF010200, OPAQUE, OPAQUE}},
-        {"count above 256", palette_file(300, {"9 9 9"}), {0xFF090909, OPAQUE, OPAQUE, OPAQUE}},
-        {"the mask colour is transparent",
-         palette_file(2, {"0 247 0", "5 5 5"}),
-         {0x0000F700, 0xFF050505, OPAQUE, OPAQUE}},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        put("p.pal", r.pal);
-        EXPECT_EQ(pixels_of(load_pitch_tile(0, 0, "p.pal")), r.want);
-    }
-    // No palette file: the tile keeps its own colours.
-    EXPECT_EQ(pixels_of(load_pitch_tile(0, 0, "")),
-              (std::vector<uint32_t>{0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444}));
-}
-
-TEST_F(PaletteSwap, OnlyThePaletteChunkAndItsCrcChange) {
-    // A text chunk holding the letters PLTE before the real palette is not taken for it.
-    std::string png = insert_after_ihdr(small_tile(), chunk("tEXt", std::string("Comment\0PLTE 1 2 3", 18)));
-    std::vector<std::string> many;
-    for (int i = 0; i < 256; ++i) many.push_back(std::to_string(i) + " 1 2");
-    put("p.pal", palette_file(256, many));
-    auto b = std::make_shared<plat::bank>(std::vector<uint8_t>(png.begin(), png.end()));
-    auto s = plat::stream::over_bank(b);
-    EXPECT_EQ(swap_png_palette(*s, *b, "p.pal"), 0);
-    std::string out(b->bytes().begin(), b->bytes().end());
-    ASSERT_EQ(out.size(), png.size());
-    size_t at = find_chunk(out, "PLTE");
-    ASSERT_EQ(read_be32(out, at), 12u);  // the chunk keeps its four entries
-    EXPECT_EQ(out.substr(at + 8, 12), std::string("\x00\x01\x02\x01\x01\x02\x02\x01\x02\x03\x01\x02", 12));
-    EXPECT_EQ(read_be32(out, at + 20), crc_of(out.substr(at + 4, 16)));
-    // Every byte outside the palette's data and CRC is as it was.
-    EXPECT_EQ(out.substr(0, at + 8), png.substr(0, at + 8));
-    EXPECT_EQ(out.substr(at + 24), png.substr(at + 24));
-    s->seek(0);
-    EXPECT_TRUE(plat::load_image(*s, plat::IMG_MASKED));
-}
-
-TEST_F(PaletteSwap, BadFilesStopWithAMessage) {
-    put("p.pal", palette_file(1, {"1 2 3"}));
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255),
-                "File not found: images/stadium/generic_00.png");
-    put("images/stadium/generic_00.png", small_tile());
-    EXPECT_EXIT(load_pitch_tile(0, 0, "none.pal"), testing::ExitedWithCode(255), "palette not found: none.pal");
-    put("images/stadium/generic_00.png", rgb_png(2, 1, {0x102030, 0x405060}));
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255), "Palette not found inside image!");
-    // A palette chunk whose length runs past the end of the file is no palette chunk.
-    std::string png = small_tile();
-    size_t at = find_chunk(png, "PLTE");
-    png.replace(at, 4, be32(100000));
-    put("images/stadium/generic_00.png", png);
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255), "Palette not found inside image!");
-    // Pixel data cut short.
-    png = small_tile();
-    at = find_chunk(png, "IDAT");
-    put("images/stadium/generic_00.png", png.substr(0, at + 10));
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255),
-                "Error while loading: images/stadium/generic_00.png");
-}
-
-// Works in a temporary folder whose "images" is the build's generated art, read only.
-class BuildArt : public in_temp_dir {
+// Whole loadings of two squads of 16 on a headless surface, as the game makes them.
+class whole_loading : public loading_files {
 protected:
     void SetUp() override {
-        if (!fs::exists(kBuild / "images/stadium/generic_00.png")) GTEST_SKIP() << "no match art in " << kBuild;
-        in_temp_dir::SetUp();
-        fs::create_symlink(kBuild / "images", "images");
+        loading_files::SetUp();
+        if (dir.empty()) return;
+        fill_graphics_modes();
+        game_action_queue = std::make_shared<t_game_action_queue>();
+        debug = 0;
+        plat::rnd_seed(5);
     }
     void TearDown() override {
-        for (auto& side : player) side.fill(nullptr);
-        for (auto& side : img_player) side.fill(nullptr);
-        for (auto& side : img_keeper) side.fill(nullptr);
-        team.fill(nullptr);
-        if (!dir.empty()) in_temp_dir::TearDown();
+        game_action_queue.reset();
+        loading_files::TearDown();
     }
 
-    // A team of 18 players: place 1 a goalkeeper, place 13 a second goalkeeper, skins by place.
-    std::shared_ptr<t_team> make_team(int32_t side, int32_t style, int32_t shirt1, int32_t shirt2) {
-        auto t = std::make_shared<t_team>();
-        for (int32_t k = 0; k < 3; ++k) {
-            auto kit = t->new_kit();
-            kit->style = style;
-            kit->shirt1 = shirt1 + k;
-            kit->shirt2 = shirt2;
-            kit->shorts = 3;
-            kit->socks = 4;
-        }
-        for (int32_t j = 1; j <= 18; ++j) {
-            auto p = t->new_player();
-            p->pt = (j == 1 || j == 13) ? ROLE_G : ROLE_M;
-            p->sk = j % 3;
-            p->ht = j % 5;
-            p->hc = j % 4;
-            player[static_cast<size_t>(side)][static_cast<size_t>(j)] = p;
-        }
-        t->size = 18;
-        team[static_cast<size_t>(side)] = t;
-        return t;
+    static bool has(const plat::image_ptr& img, int32_t colour) {
+        const uint32_t* px = img->frame->pixels.data();
+        const uint32_t* end = px + img->frame->pixels.size();
+        return std::find(px, end, OPAQUE | static_cast<uint32_t>(colour)) != end;
     }
 };
 
-TEST_F(BuildArt, PitchUnderThreeLightsAndAPreview) {
+TEST_F(whole_loading, EveryResolutionLightAndWeather) {
+    // Each resolution once, the lights, weathers and pitch types taken in turn with them (the
+    // snow ball's pitches among them); every pitch under every light is in the next test.
+    team[1]->kit = 1;  // the away side plays in its second kit
+    const int32_t pitches[8] = {7, 0, 4, 8, 1, 2, 5, 3};
+    for (int32_t k = 0; k < 8; ++k) {
+        const int32_t light = k % 3;
+        SCOPED_TRACE(testing::Message() << "size " << k << " light " << light << " weather " << k % 4);
+        settings.gr_mode = k;
+        settings.full_screen = k % 2;
+        const int32_t pitch = pitches[k];
+        match_settings->pitch_type = pitch;
+        match_settings->time = light == 2 ? 1 : 0;
+        match_settings->sky = light == 1 ? 1 : 0;
+        match_settings->weather_effect = k % 4;
+        match_settings->weather_intensity = 1 + k % 2;
+        const int before = plat::present_count();
+        MatchLoading loading;
+
+        EXPECT_EQ(std::make_tuple(plat::surface_width(), plat::surface_height()),
+                  std::make_tuple(kSizes[k][0], kSizes[k][1]));
+        // Frame A, then one frame a player in each of the two passes.
+        EXPECT_EQ(plat::present_count() - before, 1 + 4 * 16);
+        EXPECT_EQ(plat::frame_pixel(screen_w / 4 + 1, screen_h / 2 - 1), YELLOW);
+        EXPECT_EQ(grass->grass_type, pitch);
+        // Every picture of the match is there, the sheets in the kits worn.
+        for (const auto& row : img_pitch)
+            for (const auto& tile : row) ASSERT_TRUE(tile);
+        ASSERT_TRUE(player[0][2]->img && player[1][2]->img && player[1][1]->img && player[0][5]->hair);
+        EXPECT_TRUE(has(player[0][2]->img, kit_color[5][0]));
+        EXPECT_TRUE(has(player[1][2]->img, kit_color[13][0]));
+        EXPECT_FALSE(has(player[1][2]->img, kit_color[12][0]));
+        for (const auto& s : sprites) {
+            if (s == ball || std::find(player[0].begin(), player[0].end(), s) != player[0].end() ||
+                std::find(player[1].begin(), player[1].end(), s) != player[1].end())
+                continue;
+            EXPECT_TRUE(s->img);  // goal pieces, flags, coaches
+        }
+        EXPECT_TRUE(ball->img && img_goal_btm && img_jumper && img_replay && img_speed && img_keeper_cd);
+        EXPECT_TRUE(img_time && img_score && img_number && img_ucode10g && img_ucode14g && img_tactics);
+        EXPECT_TRUE(team[0]->clnf && team[1]->clnf);
+        EXPECT_FALSE(crowd_list.empty());
+        EXPECT_TRUE(img_player_shadows[0] && img_keeper_shadows[0]);
+        if (match_settings->time == 1) {
+            EXPECT_TRUE(img_player_shadows[3] && img_keeper_shadows[3]);
+        }
+        const plat::image_ptr weather[4] = {img_wind, img_rain, img_snow, img_fog};
+        EXPECT_TRUE(weather[k % 4]);
+        ASSERT_TRUE(sound && sound->crowd && sound->endgame && comm_corner[5] && chn_comm && channel->endgame);
+        EXPECT_TRUE(plat::channel_playing(channel->crowd));
+        // The loading ends with nothing queued; its first update hands over to the walk-out.
+        EXPECT_TRUE(game_action_queue->empty());
+        for (auto& side : img_player_shadows) side.reset();
+        for (auto& side : img_keeper_shadows) side.reset();
+    }
+}
+
+TEST_F(whole_loading, EveryPitchByDayUnderCloudAndAtNight) {
+    // The world and the pitch's palette as the loading chooses them; the centre spot shows the
+    // line colour of the palette file of that pitch and light. (The whole pitch is loaded by the
+    // loadings above: every tile takes the same palette file.)
+    const char* words[9] = {"frozen", "muddy", "wet", "soft", "normal", "dry", "hard", "snowed", "white"};
+    const char* lights[3] = {"_sunny.pal", "_cloudy.pal", "_night.pal"};
+    screen_w = 1280;
+    screen_h = 960;
+    for (int32_t pitch = 0; pitch < 9; ++pitch)
+        for (int32_t light = 0; light < 3; ++light) {
+            SCOPED_TRACE(testing::Message() << words[pitch] << lights[light]);
+            match_settings->pitch_type = pitch;
+            match_settings->time = light == 2 ? 1 : 0;
+            match_settings->sky = light == 1 ? 1 : 0;
+            match_settings->weather_effect = 3;
+            set_up_match_world();
+            const std::string path = pitch_palette_path(grass->grass_type, match_settings->time, match_settings->sky);
+            EXPECT_EQ(path, std::string("images/stadium/palettes/") + words[pitch] + lights[light]);
+            plat::image_ptr centre = load_pitch_tile(1, 1, path);
+            std::ifstream pal(path);
+            std::string line;
+            for (int i = 0; i < 3 + 4; ++i) std::getline(pal, line);  // header lines, entries 0..3
+            int r = 0, g = 0, b = 0;
+            pal >> r >> g >> b;  // entry 4: the lines
+            EXPECT_EQ(centre->frame->read(846 - 512, 918 - 512), OPAQUE | static_cast<uint32_t>(r << 16 | g << 8 | b));
+        }
+}
+
+// A game whose mode 31 is the real loading and whose walk-out (36) counts its constructions.
+class loading_game : public t_game {
+public:
+    loading_game() : t_game(bare_t{}) {}
+    t_game_mode_ptr new_mode(int32_t mode) override {
+        if (mode == 31) return std::make_shared<MatchLoading>();
+        if (mode == 36) ++walk_outs;
+        return std::make_shared<t_game_mode>();
+    }
+    int walk_outs = 0;
+};
+
+TEST_F(whole_loading, HandsOverToTheWalkOutOnce) {
+    auto g = std::make_shared<loading_game>();
+    game = g;
+    plat::open_surface(1024, 768);
+    game_action_queue->push(ACTION_SET_MODE, 31);
+    for (int i = 0; i < 4; ++i) g->run_frame();
+    EXPECT_EQ(g->walk_outs, 1);
+    EXPECT_EQ(g->fg_mode_number, 36);
+    game.reset();
+}
+
+TEST_F(whole_loading, DebugReadOutBeforeTheBar) {
+    debug = 1;
+    settings.gr_mode = 3;
+    memline = 7;
+    const int before = plat::present_count();
+    MatchLoading loading;
+    EXPECT_EQ(memline, 1);  // one line written, from the top
+    EXPECT_EQ(plat::present_count() - before, 2 + 1 + 4 * 16);
+    debug = 0;
+}
+
+using final_steps = loading_files;
+
+TEST_F(final_steps, CrowdLimitByMatchKindAndOrderOfTheTeams) {
     struct row {
-        int32_t type, time, sky;
-        const char* pal;
+        int32_t home_price, away_price, status, limit;
     };
+    // Ratings: price / 5 averaged over the first eleven; the second team counts two thirds.
     const std::vector<row> rows = {
-        {4, 0, 0, "normal_sunny.pal"}, {7, 1, 1, "snowed_night.pal"}, {1, 0, 1, "muddy_cloudy.pal"}};
-    std::vector<uint32_t> spots;
+        {0, 0, 1, 0},   {0, 0, 2, 1},   {49, 49, 1, 9}, {49, 49, 2, 10},
+        {45, 15, 1, 5}, {15, 45, 1, 7}, {45, 15, 2, 6}, {15, 45, 2, 8},
+    };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.pal);
-        t_pitch_tiles tiles = load_pitch_tiles(r.type, r.time, r.sky);
-        std::vector<uint32_t> pal = read_palette(kBuild / "images/stadium/palettes" / r.pal);
-        ASSERT_GE(pal.size(), 24u);
-        std::set<uint32_t> allowed(pal.begin(), pal.end());
-        for (const auto& row_tiles : tiles)
-            for (const auto& t : row_tiles) {
-                ASSERT_TRUE(t);
-                ASSERT_EQ(t->width(), 512);
-                for (uint32_t px : t->frame->pixels) ASSERT_TRUE(allowed.count(px)) << std::hex << px;
-            }
-        // The centre spot, picture pixel (846, 918), is line colour (entry 4 of every pitch palette).
-        uint32_t spot = tiles[1][1]->frame->read(846 - 512, 918 - 512);
-        EXPECT_EQ(spot, pal[4]);
-        spots.push_back(spot);
-        // The picture 1700 x 1800 as the match draws it, for looking at.
-        std::vector<uint32_t> pic(1700 * 1800);
-        for (int y = 0; y < 1800; ++y)
-            for (int x = 0; x < 1700; ++x) pic[y * 1700 + x] = tiles[y / 512][x / 512]->frame->read(x % 512, y % 512);
-        fs::create_directories(kBuild / "match_loading");
-        std::string name = std::string(r.pal).substr(0, std::string(r.pal).size() - 4);
-        EXPECT_TRUE(
-            plat::save_png((kBuild / "match_loading" / ("pitch_" + name + ".png")).string(), pic.data(), 1700, 1800));
+        SCOPED_TRACE(testing::Message() << r.home_price << " " << r.away_price << " " << r.status);
+        auto home = make_team(16, 0, 5, r.home_price);
+        auto away = make_team(16, 0, 5, r.away_price);
+        EXPECT_EQ(match_crowd_limit(*home, *away, r.status), r.limit);
     }
-    EXPECT_NE(spots[0], spots[1]);
-    EXPECT_NE(spots[0], spots[2]);
 }
 
-TEST_F(BuildArt, SheetsSharedBySideKindAndSkinInEachTeamsKit) {
-    make_team(0, 2, 5, 9);
-    auto away = make_team(1, 2, 5, 9);  // identical kits: the other side still gets its own sheets
-    away->kit = 1;                      // ... then the away side wears its second kit
-    player[0][1]->pt = ROLE_M;          // an outfield player in the goalkeeper's place
-    std::vector<std::shared_ptr<t_sprite>> sprites;
-    std::vector<std::tuple<int32_t, int32_t, int32_t>> steps;
-    load_team_sprites(2, sprites, [&](int32_t pass, int32_t side, int32_t j) { steps.emplace_back(pass, side, j); });
+TEST_F(final_steps, ShadowSheetsByDayAndNight) {
+    using files = std::vector<std::array<std::string, 2>>;
+    const std::string s = "images/player/shadows/";
+    EXPECT_EQ(shadow_files(0), (files{{s + "player_0.png", s + "keeper_0.png"}}));
+    const files night = {{s + "player_0.png", s + "keeper_0.png"},
+                         {s + "player_1.png", s + "keeper_1.png"},
+                         {s + "player_2.png", s + "keeper_2.png"},
+                         {s + "player_3.png", s + "keeper_3.png"}};
+    EXPECT_EQ(shadow_files(1), night);
 
-    ASSERT_EQ(sprites.size(), 26u);  // places 1 to 13 of each side, reserves left out
-    EXPECT_EQ(steps.size(), 52u);
-    EXPECT_EQ(steps[13], std::make_tuple(0, 1, 1));
-    EXPECT_EQ(steps[26], std::make_tuple(1, 0, 1));
-    for (size_t side = 0; side < 2; ++side)
-        for (size_t j = 1; j <= 13; ++j) {
-            const auto& p = player[side][j];
-            EXPECT_EQ(sprites[side * 13 + j - 1], p);
-            ASSERT_TRUE(p->img && p->hair);
-            EXPECT_EQ(p->img, (p->pt == ROLE_G ? img_keeper : img_player)[side][static_cast<size_t>(p->sk)]);
+    // Loaded: by day in the darker shade, at night in the lighter; the ball's shadow follows.
+    set_up_match(team[0], team[1], 3);
+    grass->sha1 = 0x123456;
+    grass->sha2 = 0x654321;
+    for (int32_t time : {0, 1}) {
+        SCOPED_TRACE(time);
+        match_settings->time = time;
+        ball->img = load_image("images", "ball.png", 9, 0x00F700);
+        const int32_t shade = time == 0 ? 0x654321 : 0x123456;
+        img_player_shadows.fill(nullptr);
+        img_keeper_shadows.fill(nullptr);
+        load_shadows();
+        const size_t loaded = time == 0 ? 1 : 4;
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(static_cast<bool>(img_player_shadows[k]), k < loaded);
+            EXPECT_EQ(static_cast<bool>(img_keeper_shadows[k]), k < loaded);
         }
-    for (size_t j = 14; j <= 18; ++j) EXPECT_FALSE(player[0][j]->img || player[0][j]->hair);
-    EXPECT_EQ(player[0][2]->img, player[0][5]->img);  // same skin
-    EXPECT_NE(player[0][2]->img, player[1][2]->img);  // the other side
-    EXPECT_NE(player[0][2]->img, player[0][3]->img);  // another skin
-    EXPECT_EQ(player[0][1]->img, img_player[0][1]);
-    EXPECT_EQ(player[0][13]->img, img_keeper[0][1]);  // the bench goalkeeper
-    EXPECT_FALSE(img_keeper[0][0] || img_keeper[0][2]);
-
-    // No template colour is left; each side's sheet shows the shirt of the kit it wears.
-    auto has = [](const plat::image_ptr& img, uint32_t c) {
-        for (uint32_t px : img->frame->pixels)
-            if (px == c) return true;
-        return false;
-    };
-    for (size_t k = 0; k < 4; ++k)
-        for (size_t sh = 0; sh < 4; ++sh) {
-            uint32_t tmpl = OPAQUE | uint32_t(kit_template[k][sh]);
-            EXPECT_FALSE(has(img_player[0][2], tmpl) || has(img_player[1][2], tmpl) || has(img_keeper[1][1], tmpl));
-        }
-    EXPECT_TRUE(has(img_player[0][2], OPAQUE | uint32_t(kit_color[5][0])));
-    EXPECT_FALSE(has(img_player[0][2], OPAQUE | uint32_t(kit_color[6][0])));
-    EXPECT_TRUE(has(img_player[1][2], OPAQUE | uint32_t(kit_color[6][0])));
-    EXPECT_FALSE(has(img_player[1][2], OPAQUE | uint32_t(kit_color[5][0])));
-}
-
-TEST_F(BuildArt, StadiumPicturesAndObjects) {
-    make_team(0, 0, 5, 9)->kit = 1;  // the crowd and the home coach keep the first kit all the same
-    make_team(1, 0, 12, 9);
-    std::vector<std::shared_ptr<t_sprite>> sprites;
-    t_stadium_pictures pics = load_stadium_pictures(4, 3, 0, -1, sprites);
-    ASSERT_EQ(sprites.size(), 2u);
-    EXPECT_EQ(sprites[0], pics.goal_top_a);
-    EXPECT_EQ(std::make_tuple(pics.goal_top_a->x, pics.goal_top_a->y, pics.goal_top_a->offset),
-              std::make_tuple(-72, -640, 50));
-    EXPECT_EQ(std::make_tuple(pics.goal_top_b->x, pics.goal_top_b->y, pics.goal_top_b->offset),
-              std::make_tuple(-68, -661, 11));
-    EXPECT_EQ(pics.coach_y, (std::array<int32_t, 2>{70, -166}));
-    EXPECT_NE(pics.coach[0], pics.coach[1]);
-    for (const auto& img : {pics.flagpost, pics.goal_btm, pics.ball, pics.replay, pics.speed, pics.jumper})
-        EXPECT_TRUE(img && img->width() > 0);
-    ASSERT_TRUE(pics.keeper_cd);
-    EXPECT_EQ(pics.weather_effect, 3);
-    EXPECT_EQ(pics.fog_w, pics.weather->width());
-    EXPECT_EQ(pics.fog_h, pics.weather->height());
-    EXPECT_GT(pics.fog_w, 0);
-
-    auto count = [](const plat::image_ptr& img, uint32_t c) {
-        return std::count(img->frame->pixels.begin(), img->frame->pixels.end(), c);
-    };
-    size_t home_shirt = 0;
-    for (const auto& tile : pics.crowd) {
-        ASSERT_TRUE(tile);
-        EXPECT_EQ(count(tile, OPAQUE | uint32_t(kit_template[0][0])), 0);
-        home_shirt += size_t(count(tile, OPAQUE | uint32_t(kit_color[5][0])));
+        std::set<uint32_t> colours(img_player_shadows[0]->frame->pixels.begin(),
+                                   img_player_shadows[0]->frame->pixels.end());
+        EXPECT_TRUE(colours.count(OPAQUE | static_cast<uint32_t>(shade)));
+        EXPECT_FALSE(colours.count(OPAQUE | 0x404040u));
+        std::set<uint32_t> ball_colours(ball->img->frame->pixels.begin(), ball->img->frame->pixels.end());
+        EXPECT_TRUE(ball_colours.count(OPAQUE | 0x123456u));
+        EXPECT_EQ(ball_colours.count(OPAQUE | 0x654321u), time == 0 ? 1u : 0u);
+        EXPECT_FALSE(ball_colours.count(OPAQUE | 0x005200u) || ball_colours.count(OPAQUE | 0x001800u));
     }
-    EXPECT_GT(home_shirt, 0u);
-    EXPECT_GT(count(pics.coach[0], OPAQUE | uint32_t(kit_color[5][0])) +
-                  count(pics.coach[0], OPAQUE | uint32_t(kit_color[5][1])),
-              0);
-    EXPECT_GT(count(pics.coach[1], OPAQUE | uint32_t(kit_color[12][0])) +
-                  count(pics.coach[1], OPAQUE | uint32_t(kit_color[12][1])),
-              0);
-
-    sprites.clear();
-    pics = load_stadium_pictures(4, 0, 0, 1, sprites);
-    EXPECT_EQ(pics.coach_y, (std::array<int32_t, 2>{-166, 70}));
-    EXPECT_EQ(pics.weather_effect, 0);  // wind of intensity 0 still loads its picture
-    EXPECT_TRUE(pics.weather);
-    EXPECT_EQ(pics.fog_w, 0);
 }
 
-TEST(StadiumBall, SnowBallByPitchAndWeather) {
-    struct row {
-        int32_t type, effect, intensity;
-        const char* want;
-    };
-    const std::vector<row> rows = {
-        {7, 0, 0, "ballsnow.png"}, {8, 1, 2, "ballsnow.png"}, {0, 2, 1, "ballsnow.png"}, {0, 2, 2, "ballsnow.png"},
-        {0, 2, 0, "ball.png"},     {0, 1, 2, "ball.png"},     {0, 3, 2, "ball.png"},     {3, 2, 2, "ball.png"},
-        {6, 2, 1, "ball.png"},     {4, 0, 0, "ball.png"},
-    };
-    for (const auto& r : rows)
-        EXPECT_EQ(ball_picture_name(r.type, r.effect, r.intensity), r.want) << r.type << " " << r.effect;
+TEST_F(final_steps, MissingFilesStopWithTheirNames) {
+    // Copies of the build's sounds and shadows, one of them then taken away.
+    fs::remove("sfx");
+    fs::copy(kBuild / "sfx", "sfx", fs::copy_options::recursive);
+    set_up_match(team[0], team[1], 3);
+    match_settings->commentary = 0;  // the samples are loaded all the same
+    fs::remove("sfx/commentary/104.ogg");
+    EXPECT_EXIT(load_match_sounds(), testing::ExitedWithCode(255), "File not found: sfx/commentary/104.ogg");
+    fs::remove("sfx/chant.ogg");
+    EXPECT_EXIT(load_match_sounds(), testing::ExitedWithCode(255), "File not found: sfx/chant.ogg");
+    { std::ofstream("sfx/chant.ogg") << "no sound"; }
+    EXPECT_EXIT(load_match_sounds(), testing::ExitedWithCode(255), "Error while loading: sfx/chant.ogg");
+
+    fs::remove("images");
+    fs::copy(kBuild / "images", "images", fs::copy_options::recursive);
+    fs::remove("images/player/shadows/keeper_2.png");
+    match_settings->time = 0;
+    load_shadows();  // by day sheet 2 is never read
+    match_settings->time = 1;
+    EXPECT_EXIT(load_shadows(), testing::ExitedWithCode(255), "File not found: images/player/shadows/keeper_2.png");
+    fs::remove("images/keeper_cd.png");
+    EXPECT_EXIT(set_up_match(team[0], team[1], 3), testing::ExitedWithCode(255),
+                "File not found: images/keeper_cd.png");
 }
 
-class StadiumFiles : public in_temp_dir {};
-
-TEST_F(StadiumFiles, MissingPicturesNameTheFile) {
-    if (!fs::exists(kBuild / "images/coach.png")) GTEST_SKIP() << "no match art in " << kBuild;
-    std::vector<std::shared_ptr<t_sprite>> sprites;
-    fs::create_directories("images");
-    EXPECT_EXIT(load_stadium_pictures(4, 0, 0, 1, sprites), testing::ExitedWithCode(255),
-                "File not found: images/goal-top-a.png");
-    for (const char* f : {"goal-top-a.png", "goal-top-b.png", "flagpost.png", "coach.png"})
-        fs::copy_file(kBuild / "images" / f, fs::path("images") / f);
-    fs::create_directories("images/stadium");
-    EXPECT_EXIT(load_stadium_pictures(4, 0, 0, 1, sprites), testing::ExitedWithCode(255),
-                "File not found: images/stadium/tile_a.png");
+TEST_F(final_steps, ASquadWithEmptyPlacesLoads) {
+    // Twelve players and a bench of five: places 13 to 16 are empty and never read.
+    team[0] = make_team(12);
+    loading_test::fill_line_ups();
+    player[1][14].reset();
+    settings.bench_size = 5;
+    screen_w = 800;
+    screen_h = 600;
+    set_up_match_world(plat::rnd_int);
+    load_match_assets();
+    EXPECT_EQ(sprites.size(), 1u + 12u + 15u + 8u);
+    EXPECT_TRUE(player[0][12]->img && player[0][12]->hair);
 }
 
-class CrowdFile : public in_temp_dir {};
-
-TEST_F(CrowdFile, ColumnsLinesAndTiles) {
-    put("crowd.txt",
-        "   100   200     a     3\r\n"  // the header is dropped even when it looks like a member
-        "   120   200     a     0\r\n"
-        "\r\n"
-        "120      -30     b    10\n"
-        "  1700  1800   bcd    -2\r\n"
-        "    10    20     z     1\r\n"  // names no tile: left out
-        "    10    20           1\r\n"  // no tile at all
-        "    10    20    e  7   extra text after column 24\r\n"
-        "5     6          d");  // last line without an end; the rank field is missing
-    std::vector<t_crowd_entry> list = load_crowd("crowd.txt");
-    std::vector<std::array<int32_t, 4>> got;
-    for (const auto& m : list) got.push_back({m.x, m.y, m.typ, m.rank});
-    EXPECT_EQ(got, (std::vector<std::array<int32_t, 4>>{
-                       {120, 200, 0, 0}, {120, -30, 1, 10}, {1700, 1800, 1, -2}, {10, 20, 4, 7}, {5, 6, 3, 0}}));
-
-    put("crowd.txt", "     x     y  tile  rank\r\n");
-    EXPECT_TRUE(load_crowd("crowd.txt").empty());
-    EXPECT_EXIT(load_crowd("images/stadium/crowd.txt"), testing::ExitedWithCode(255),
-                "Cannot load:images/stadium/crowd.txt");
-}
-
-TEST(CrowdFileBuild, GeneratedCrowdLiesInTheStands) {
-    fs::path path = kBuild / "images/stadium/crowd.txt";
-    if (!fs::exists(path)) GTEST_SKIP() << "no match art in " << kBuild;
-    std::vector<t_crowd_entry> list = load_crowd(path.string());
-    ASSERT_GT(list.size(), 100u);
-    std::set<int32_t> types, ranks;
-    for (const auto& m : list) {
-        EXPECT_TRUE(m.x >= 0 && m.x + 64 <= 1700 && m.y >= 0 && m.y + 32 <= 1800) << m.x << " " << m.y;
-        types.insert(m.typ);
-        ranks.insert(m.rank);
-    }
-    EXPECT_EQ(types, (std::set<int32_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(*ranks.begin(), 0);
-}
+}  // namespace
