@@ -121,6 +121,24 @@ TEST_F(squad_sheet_test, NationalityColumnFollowsTheKindOfTeamAndTheOption) {
     }
 }
 
+TEST_F(squad_sheet_test, TheEmblemIsCentredOnY65WithTheHalfPixelOfAnOddHeightDropped) {
+    // y = 65 - H / 2 in real numbers, then the fraction dropped.
+    const struct { int w, h, y; } cases[] = {{40, 40, 45}, {41, 41, 44}, {30, 24, 53}, {31, 25, 52}};
+    for (const auto& c : cases) {
+        picture("images/logos/zam/001_logo.png", c.w, c.h, 0xFF2050C0);
+        league_of({{u"zam", 1}}, 0);
+        open(26);
+        std::shared_ptr<t_widget> emblem;
+        for (auto& w : g->fg_mode->widgets)
+            if (w->image && w->image == (*competition->teams)[0]->clnf) emblem = w;
+        ASSERT_TRUE(emblem);
+        EXPECT_EQ(emblem->x, 35);
+        EXPECT_EQ(emblem->y, c.y) << c.h;
+        EXPECT_EQ(emblem->w, c.w);
+        EXPECT_EQ(emblem->h, c.h);
+    }
+}
+
 TEST_F(squad_sheet_test, GoalsScoredShowInTheirColumn) {
     league_of({{u"zam", 1}}, 0);
     (*competition->teams)[0]->players[0]->goals = 7;

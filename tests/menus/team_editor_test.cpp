@@ -65,12 +65,25 @@ TEST_F(team_editor_test, AClubTeamOpensWithSaveGreyAndItsCountryAndDivision) {
     EXPECT_EQ(at(44, 260)->text, u"DIVISION:");
     EXPECT_EQ(at(254, 260)->text, u"1");
     EXPECT_EQ(at(200, 325)->text, u"ORVO TALLEN");
-    // The emblem is centred on x 650.
-    EXPECT_EQ(s.w_clnf->x + s.w_clnf->w / 2, 650);
     // Walking down the whole screen never stops on SAVE.
     for (int i = 0; i < 20; ++i) {
         press(i < 10 ? 39 : 40);
         EXPECT_NE(s.selected_widget, s.w_save);
+    }
+}
+
+TEST_F(team_editor_test, TheEmblemIsCentredOnX650WithTheHalfPixelOfAnOddWidthDropped) {
+    // x = 650 - W / 2 in real numbers, then the fraction dropped.
+    const struct { int w, h, x; } cases[] = {{100, 40, 600}, {101, 41, 599}, {24, 24, 638}, {25, 25, 637}};
+    for (const auto& c : cases) {
+        picture("images/logos/zam/001_logo.png", c.w, c.h, 0xFF2050C0);
+        load(u"zam", 1);
+        open(17);
+        const auto& e = *editor().w_clnf;
+        EXPECT_EQ(e.x, c.x) << c.w;
+        EXPECT_EQ(e.y, 32);
+        EXPECT_EQ(e.w, c.w);
+        EXPECT_EQ(e.h, c.h);
     }
 }
 

@@ -177,7 +177,8 @@ MenuEditTeam::MenuEditTeam() {
     w_clnf->image = edited_team->clnf;
     const int32_t ew = edited_team->clnf ? edited_team->clnf->width() : 0;
     const int32_t eh = edited_team->clnf ? edited_team->clnf->height() : 0;
-    w_clnf->set_geometry(650 - ew / 2, 32, ew, eh);
+    // The middle of the emblem on x 650, half a pixel to the left for an odd width.
+    w_clnf->set_geometry(static_cast<int32_t>(650 - ew / 2.0), 32, ew, eh);
     add(w_clnf);
     if (loaded) {
         auto board = std::make_shared<t_board>();

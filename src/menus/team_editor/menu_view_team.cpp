@@ -144,7 +144,8 @@ MenuViewTeam::MenuViewTeam() {
     emblem->image = team->clnf;
     const int32_t ew = team->clnf ? team->clnf->width() : 0;
     const int32_t eh = team->clnf ? team->clnf->height() : 0;
-    emblem->set_geometry(35, 65 - eh / 2, ew, eh);
+    // The middle of the emblem on y 65, half a pixel higher for an odd height.
+    emblem->set_geometry(35, static_cast<int32_t>(65 - eh / 2.0), ew, eh);
     add(emblem);
     const int32_t fw = img_hflag ? img_hflag->width() : 0, fh = img_hflag ? img_hflag->height() : 0;
     auto flag = make<t_button>(917, 45, fw + 4, fh + 4);
