@@ -146,10 +146,15 @@ TEST_F(squad_sheet_test, GoalsScoredShowInTheirColumn) {
     EXPECT_EQ(row(1).back()->text, u"7");
 }
 
-TEST_F(squad_sheet_test, ACountryCodeThatWouldLeaveTheFlagsFolderIsRefused) {
-    league_of({{u"zam", 1}}, 0);
-    (*competition->teams)[0]->country = u"../X";
-    EXPECT_EXIT(open(26), testing::ExitedWithCode(255), "File not found: images/flags/small/-.png");
+TEST_F(squad_sheet_test, CountriesAndNationalitiesWithoutAFlagShowNone) {
+    for (const char16_t* code : {u"../X", u"QQQ"}) {  // out of the flags folder; no picture of that name
+        league_of({{u"zam", 1}}, 0);
+        (*competition->teams)[0]->country = code;
+        open(26);
+        ASSERT_EQ(mode(), 26);
+        EXPECT_EQ(sheet().img_hflag, nullptr);
+        for (auto& w : g->fg_mode->widgets) EXPECT_FALSE(w->x == 917 && w->visible) << "the flag's frame";
+    }
 }
 
 }  // namespace
