@@ -12,6 +12,7 @@
 #include "core/t_game_action_queue.h"
 #include "core/widgets/t_button.h"
 #include "core/widgets/t_input_button.h"
+#include "core/widgets/t_message_box.h"
 #include "core/widgets/t_picture.h"
 #include "menus/team_editor/t_player_kit.h"
 #include "model/data_tactics_order.h"
@@ -254,8 +255,13 @@ int32_t MenuEditTeam::bc_update_coach_name() {
 
 int32_t MenuEditTeam::bc_save() {
     // save_team rebuilds the team file from the backup copy made when the team was opened and
-    // writes it through a temporary file: a failure stops the game before the file is touched.
-    save_team(*edited_team);
+    // writes it through a temporary file. A failure (a read-only folder, a full disk) leaves the
+    // file as it was and is told here; the edit stays so the user can save again.
+    const std::string failure = save_team(*edited_team);
+    if (!failure.empty()) {
+        report_failure(*this, failure);
+        return 0;
+    }
     game_action_queue->push(ACTION_SET_MODE, MODE_SELECT_TEAM_TO_EDIT);
     return 0;
 }
