@@ -17,7 +17,6 @@ namespace {
 
 // --- fixed-column text ------------------------------------------------------------------------
 
-
 // Columns from (1-based) of a line, at most len of them; empty beyond the end of the line.
 std::string cols(const std::string& line, size_t from, size_t len = std::string::npos) {
     if (from - 1 >= line.size()) return {};
@@ -380,18 +379,19 @@ std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext)
     return out;
 }
 
-void backup_file(const std::string& source, const std::string& destination) {
+std::string backup_file(const std::string& source, const std::string& destination) {
     plat::bank_ptr src = plat::load_bank(source);
-    if (!src) plat::fatal("Cannot read:" + source);
+    if (!src) return "Cannot read:" + source;
     line_reader in(src->bytes());
     std::string out;
     while (!in.eof()) put_line(out, in.line());
-    if (!plat::write_file_atomic(destination, out.data(), out.size())) plat::fatal("Cannot save:" + destination);
+    if (!plat::write_file_atomic(destination, out.data(), out.size())) return "Cannot save:" + destination;
+    return {};
 }
 
-void save_team(t_team& team) {
+std::string save_team(t_team& team) {
     plat::bank_ptr bak = is_safe_key(team.ext) ? plat::load_bank(team_backup_path(team.ext)) : nullptr;
-    if (!bak) plat::fatal("Function save_team: cannot access file team." + shown(team.ext) + ".qz0");
+    if (!bak) return "Function save_team: cannot access file team." + shown(team.ext) + ".qz0";
     const std::vector<uint8_t>& b = bak->bytes();
     // A section opens only at a "#" that starts a line (CRs before it aside), as the reader has it:
     // a "#" inside a damaged or hand-edited text neither opens nor ends one.
@@ -439,10 +439,10 @@ void save_team(t_team& team) {
         }
     }
     if (!written)
-        plat::fatal("Function save_team: no team " + std::to_string(team.number) + " in team_" + shown(team.ext) +
-                    ".qz0");
+        return "Function save_team: no team " + std::to_string(team.number) + " in team_" + shown(team.ext) + ".qz0";
     if (!plat::write_file_atomic(team_file_path(team.ext), out.data(), out.size()))
-        plat::fatal("Function save_team:  cannot save file team_" + shown(team.ext) + ".qzt");
+        return "Function save_team:  cannot save file team_" + shown(team.ext) + ".qzt";
+    return {};
 }
 
 // --- tables -------------------------------------------------------------------------------------

@@ -87,15 +87,17 @@ struct t_emblem_fields {
 std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext);
 
 // Copies a file line by line, ending every line with CR LF, to destination (written through a
-// temporary file). Stops with "Cannot read:" + source or "Cannot save:" + destination.
-void backup_file(const std::string& source, const std::string& destination);
+// temporary file). Empty when done, else "Cannot read:" + source or "Cannot save:" + destination,
+// the destination then as it was: the caller shows it and the game goes on.
+std::string backup_file(const std::string& source, const std::string& destination);
 
 // Rebuilds the team file of team.ext from its backup, with the team's section replaced by the
 // team as it is in memory and every other byte copied. Sections begin and end only at lines
 // that start with "#", as the reader finds them. Sets a goalkeeper's seven skills to 0.
-// A backup without the team's number, or a file that cannot be written, stops the program
-// before the team file is touched.
-void save_team(t_team& team);
+// Empty when saved; otherwise the message of what failed (a backup that cannot be read or lacks
+// the team's number, a team file that cannot be written, the disk full), the team file then as
+// it was and the team kept in memory, so the caller can show it and let the user try again.
+std::string save_team(t_team& team);
 
 // Reads the team table of a language (index into the sorted language files) into team_tab
 // and nations. The table keeps slots it does not reach, and every slot's avail.

@@ -52,12 +52,11 @@ std::u16string t_tactics::ToString() const {
     return head + u" \n" + plat::latin1_to_u16(out);
 }
 
-int t_tactics::load_file(const std::string& path) {
-    plat::stream_ptr in = plat::file_type(path) == plat::FILE_PLAIN ? plat::read_stream(path) : nullptr;
-    if (!in) plat::fatal("Cannot load from: " + path);
-    // The whole file first: a short one stops here with the stream's read error, untouched.
-    std::array<uint8_t, file_size> raw;
-    in->read_bytes(raw.data(), raw.size());
+bool t_tactics::read_file(const std::string& path) {
+    plat::bank_ptr in = plat::file_type(path) == plat::FILE_PLAIN ? plat::load_bank(path) : nullptr;
+    // A file shorter than a tactics file is damaged; bytes past its size are not read.
+    if (!in || in->size() < static_cast<size_t>(file_size)) return false;
+    const uint8_t* raw = in->data();
 
     std::u16string new_name;
     for (int32_t i = 0; i < name_bytes && raw[i] != 0; ++i) new_name += char16_t(raw[i]);
@@ -82,10 +81,15 @@ int t_tactics::load_file(const std::string& path) {
     for (int32_t s = 1; s < slots; ++s) pairs[s] = new_pairs[s];
     // based_on indexes the 12 rows of the formation tables.
     based_on = raw[based_on_at] < presets ? raw[based_on_at] : 0;
+    return true;
+}
+
+int t_tactics::load_file(const std::string& path) {
+    if (!read_file(path)) plat::fatal("Cannot load from: " + path);
     return 0;
 }
 
-int t_tactics::save_file(const std::string& path) const {
+bool t_tactics::save_file(const std::string& path) const {
     plat::stream_ptr out = plat::write_stream(path);
     for (int32_t i = 0; i < name_bytes; ++i) out->write_byte(i < int32_t(name.size()) ? name[i] & 0xFF : 0);
     for (int32_t s = 1; s < slots; ++s)
@@ -95,8 +99,7 @@ int t_tactics::save_file(const std::string& path) const {
         }
     for (int32_t s = 1; s < slots; ++s) out->write_byte(pairs[s] & 0xFF);
     out->write_byte(based_on & 0xFF);
-    if (!out->close()) plat::fatal("Cannot save to: " + path);
-    return 0;
+    return out->close();
 }
 
 int t_tactics::copy(const t_tactics& other) {

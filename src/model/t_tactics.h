@@ -29,14 +29,17 @@ public:
     // A text dump for diagnostics.
     std::u16string ToString() const;
     // Replaces the name, the targets and pairs of slots 1 to 10 and based_on from the file at
-    // path. The whole file is read and checked first: a file that cannot be opened stops the
-    // program with "Cannot load from: " + path, a short one with the stream's read error, and
-    // nothing is replaced then. A based_on outside 0..11 becomes 0 and a pair id not held by
-    // exactly two outfield slots becomes 255, so a damaged file cannot break the screens.
+    // path. The whole file is read and checked first: a file that cannot be read or is shorter
+    // than 370 bytes gives false and nothing is replaced. A based_on outside 0..11 becomes 0 and a
+    // pair id not held by exactly two outfield slots 255, so a damaged file cannot break the
+    // screens.
+    bool read_file(const std::string& path);
+    // read_file for the files the game cannot start without: a file it refuses stops the program
+    // with "Cannot load from: " + path.
     int load_file(const std::string& path);
-    // Writes the file at path through a temporary file renamed over the old one; stops the
-    // program with "Cannot save to: " + path when any write fails (the old file stays whole).
-    int save_file(const std::string& path) const;
+    // Writes the file at path through a temporary file renamed over the old one. False when any
+    // write fails (a read-only folder, a full disk): the old file then stays whole.
+    bool save_file(const std::string& path) const;
     // Makes this tactics equal to other, slot 0 excepted.
     int copy(const t_tactics& other);
     // Pairs two different outfield slots, or unpairs them when they are partners.

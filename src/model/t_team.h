@@ -96,4 +96,7 @@ public:
     // The picture of a kind ("player" or "kit") for the current kit: the team's or its country's
     // custom picture when the custom folders hold one, else the standard picture of the kit's style.
     std::string get_image_path(const std::string& kind) const;
+    // The small flag of the team's country code, "images/flags/small/" + code in lower case +
+    // ".png"; none when the code has no flag picture there (a code from an edited team file).
+    plat::image_ptr load_small_flag() const;
 };

@@ -93,3 +93,13 @@ std::string t_team::get_image_path(const std::string& kind) const {
                         : 0;
     return "images/" + kind + "/" + style_word(style) + ".png";
 }
+
+image_ptr t_team::load_small_flag() const {
+    // The code comes from the team file: one that is not letters and digits only names no file.
+    if (!is_safe_key(country)) return nullptr;
+    std::string file;
+    for (char16_t c : country) file.push_back(static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c));
+    file += ".png";
+    if (plat::file_type("images/flags/small/" + file) != plat::FILE_PLAIN) return nullptr;
+    return ::load_image("images/flags/small", file, 0, 0);
+}

@@ -30,6 +30,12 @@ void print(const std::string& line) {
     std::fflush(stdout);
 }
 
+void print_error(const std::string& line) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
 // xorshift64* seeded through splitmix64: small, fast and the same on every machine.
 namespace {
 uint64_t rnd_state = 0x9E3779B97F4A7C15ull;

@@ -18,6 +18,8 @@ void set_fatal_hook(void (*hook)(const std::string& msg));
 
 // One line to standard output (the game's few log lines: "quit", warnings, cup progress).
 void print(const std::string& line);
+// One line to standard error: a failure the game goes on after (a user's file not saved).
+void print_error(const std::string& line);
 
 // The one shared pseudo-random generator. Deterministic for a given seed on every machine.
 void rnd_seed(int32_t seed);

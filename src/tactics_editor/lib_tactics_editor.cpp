@@ -37,9 +37,16 @@ std::vector<std::u16string> list_user_tactics() {
     for (const std::string& entry : plat::read_dir("tactics")) {
         if (entry.size() < 4 || entry.compare(entry.size() - 4, 4, ".TAC") != 0) continue;
         if (plat::file_type("tactics/" + entry) != plat::FILE_PLAIN) continue;
-        names.push_back(plat::utf8_to_u16(entry.substr(0, entry.size() - 4)));
+        std::u16string name = plat::utf8_to_u16(entry.substr(0, entry.size() - 4));
+        if (is_tactics_file_name(name)) names.push_back(std::move(name));
     }
     return names;
+}
+
+bool is_tactics_file_name(const std::u16string& name) {
+    for (char16_t c : name)
+        if (c != u' ' && c != u'.') return true;
+    return false;
 }
 
 void tactics_file_button_position(int32_t n, int32_t k, int32_t& x, int32_t& y) {

@@ -30,8 +30,13 @@ std::shared_ptr<t_button> add_editor_button(t_game_mode& screen, int32_t x, int3
 void leave_tactics_editor();
 
 // The names of the user tactics files in "tactics/", in the order the folder listing gives them:
-// plain files whose names end in ".TAC" exactly (upper case), without that ending.
+// plain files whose names end in ".TAC" exactly (upper case), without that ending, leaving out
+// names that are no file names (see is_tactics_file_name).
 std::vector<std::u16string> list_user_tactics();
+
+// False for a name that would make no proper file: empty, or only blanks and full stops (".TAC"
+// alone, a hidden file, or a name the folder itself answers to).
+bool is_tactics_file_name(const std::u16string& name);
 
 // The top-left corner of the file button of name k (1-based) out of n: one column at x 392 up to
 // eight names, else three columns at x 92, 392 and 692 that all start at the same height.

@@ -7,6 +7,7 @@
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
 #include "core/widgets/t_label.h"
+#include "core/widgets/t_message_box.h"
 #include "model/t_tactics.h"
 #include "tactics_editor/lib_tactics_editor.h"
 
@@ -69,10 +70,22 @@ int32_t t_menu_save_tactics::bc_update_file_name() {
 
 int32_t t_menu_save_tactics::bc_save(const std::u16string& given) {
     const std::u16string name = given.empty() ? file_name : given;
+    // An empty name, or one of blanks and full stops, names no file: nothing is written.
+    if (!is_tactics_file_name(name)) {
+        show_message(*this, gettext(u"INVALID FILENAME"));
+        return 0;
+    }
+    // The path keeps to "tactics/" whatever was typed; the file is written whole or not at all.
+    // A write that fails (a read-only folder, a full disk) changes nothing, not even the working
+    // copy's name, and is told here, so the user can free space and save again.
+    const std::string path = tactics_user_path(name);
+    const std::u16string old_name = menu->edited_tactics->name;
     menu->edited_tactics->name = name;
-    // The path keeps to "tactics/" whatever was typed; the file is written whole or not at all,
-    // and a failure stops the game before the slot or its name changes.
-    menu->edited_tactics->save_file(tactics_user_path(name));
+    if (!menu->edited_tactics->save_file(path)) {
+        menu->edited_tactics->name = old_name;
+        report_failure(*this, "Cannot save to: " + path);
+        return 0;
+    }
     tactics_array[static_cast<size_t>(menu->tactics_to_edit)]->copy(*menu->edited_tactics);
     tactics_name[static_cast<size_t>(menu->tactics_to_edit)] = name;
     leave_tactics_editor();

@@ -8,6 +8,7 @@
 #include "core/lib_language.h"
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
+#include "core/widgets/t_message_box.h"
 #include "model/data_tactics_files.h"
 #include "model/t_tactics.h"
 #include "tactics_editor/lib_tactics_editor.h"
@@ -53,12 +54,20 @@ t_menu_tactics_import::t_menu_tactics_import() {
 
 int32_t t_menu_tactics_import::bc_import(int32_t i) {
     if (i < 0 || i >= static_cast<int32_t>(tactics_array.size())) return 0;
-    menu->tactics_undo->push(*menu->edited_tactics);
-    if (i < 12)
-        menu->edited_tactics->load_file(tactics_preset_path(i));
-    else
+    t_tactics imported;
+    if (i < 12) {
+        // A preset file damaged since start-up is told here and changes nothing.
+        const std::string path = tactics_preset_path(i);
+        if (!imported.read_file(path)) {
+            report_failure(*this, "Cannot load from: " + path);
+            return 0;
+        }
+    } else {
         // A user slot's file is the 4-4-2 preset it started from; what it holds now is in memory.
-        menu->edited_tactics->copy(*tactics_array[static_cast<size_t>(i)]);
+        imported.copy(*tactics_array[static_cast<size_t>(i)]);
+    }
+    menu->tactics_undo->push(*menu->edited_tactics);
+    menu->edited_tactics->copy(imported);
     game_action_queue->push(ACTION_SET_MODE, MODE_EDIT_TACTICS);
     return 0;
 }

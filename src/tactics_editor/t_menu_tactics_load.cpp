@@ -8,6 +8,7 @@
 #include "core/lib_language.h"
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
+#include "core/widgets/t_message_box.h"
 #include "model/t_tactics.h"
 #include "tactics_editor/lib_tactics_editor.h"
 
@@ -42,10 +43,17 @@ t_menu_tactics_load::t_menu_tactics_load() {
 }
 
 int32_t t_menu_tactics_load::bc_load(const std::u16string& name) {
-    menu->tactics_undo->push(*menu->edited_tactics);
     // The tactics reader checks the whole file before it changes anything, and keeps pair ids
-    // and the formation within the tables the editor indexes.
-    menu->edited_tactics->load_file(tactics_user_path(name));
+    // and the formation within the tables the editor indexes. A file it refuses (damaged, short,
+    // gone) is told here and changes nothing, the undo stack included.
+    const std::string path = tactics_user_path(name);
+    t_tactics loaded;
+    if (!loaded.read_file(path)) {
+        report_failure(*this, "Cannot load from: " + path);
+        return 0;
+    }
+    menu->tactics_undo->push(*menu->edited_tactics);
+    menu->edited_tactics->copy(loaded);
     tactics_name[static_cast<size_t>(menu->tactics_to_edit)] = name;
     game_action_queue->push(ACTION_SET_MODE, MODE_EDIT_TACTICS);
     return 0;

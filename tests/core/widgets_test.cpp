@@ -229,11 +229,16 @@ TEST_F(widget_test, FlagButtonFindsTheNationalityCellAndFaceButtonCentresTheFace
     struct {
         const char16_t* nat;
         int cell;
-    } cases[] = {{u"BBB", 17}, {u"AAA", 0}, {u"ZZZ", 256}, {u"", 1}};
+    } cases[] = {{u"BBB", 17}, {u"AAA", 0}, {u"ZZZ", -1}, {u"", 1}};  // -1: not in the table
     for (const auto& c : cases) {
         plat::cls();
         fb.player->nat = c.nat;
         fb.render();
+        if (c.cell < 0) {  // no flag and no shadow, rather than a cell below the sheet's last row
+            for (int y = 100; y < 120; ++y)
+                for (int x = 100; x < 140; ++x) ASSERT_EQ(at(x, y), 0u) << x << ", " << y;
+            continue;
+        }
         uint32_t want = code(c.cell);  // drawn at 90 % over black
         EXPECT_TRUE(near(at(106, 103), 0, ((want >> 8) & 255) * 9 / 10, (want & 255) * 9 / 10))
             << plat::u16_to_utf8(c.nat);

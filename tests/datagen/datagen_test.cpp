@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "../../tools/datagen/gettext_scan.h"
-
 #include "core/common.h"
 #include "core/lib_image.h"
 #include "core/lib_language.h"
@@ -96,7 +95,6 @@ std::vector<std::pair<std::string, bytes>> png_chunks(const bytes& b) {
     }
     return out;
 }
-
 
 // Literal keys the game's sources pass to gettext.
 std::set<std::string> source_keys() {
@@ -547,6 +545,22 @@ TEST(Datagen, TablesListEveryKeyTheSourcesTranslate) {
         bytes raw = slurp(kBuild / "language" / (lang + ".po"));
         ASSERT_GE(raw.size(), 3u);
         EXPECT_FALSE(raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF) << lang << " starts with a byte-order mark";
+    }
+}
+
+TEST(Datagen, EveryLanguageButTheDefaultTranslatesEveryKey) {
+    // English shows its keys (an empty translation); every other language has a text of its own
+    // for each, and a text equal to its key only for a word the two languages write alike.
+    if (!fs::exists(kBuild / "language")) GTEST_SKIP();
+    const std::set<std::string> same_word = {"NORMAL", "FINAL", "NO", "AUDIO", "ASIA"};
+    const std::vector<std::string> langs = languages();
+    ASSERT_GE(langs.size(), 2u);
+    for (const std::string& lang : langs) {
+        if (lang == langs.front()) continue;  // the default language
+        for (const auto& [key, text] : po_pairs(kBuild / "language" / (lang + ".po"))) {
+            EXPECT_FALSE(text.empty()) << lang << " leaves untranslated: " << key;
+            EXPECT_TRUE(text != key || same_word.count(key)) << lang << " keeps the English: " << key;
+        }
     }
 }
 

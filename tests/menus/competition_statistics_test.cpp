@@ -139,6 +139,56 @@ TEST_F(statistics, SquadListIsByNameInOneOrThreeColumns) {
     }
 }
 
+TEST_F(statistics, SquadListsTooLongForTheScreenArePagedAndTheRestKeepOneScreen) {
+    // The squad buttons of the screen shown, by name.
+    auto squads = [this] {
+        std::vector<std::shared_ptr<t_widget>> out;
+        for (auto& w : widgets())
+            if (w->w == 270 && w->h == 30) out.push_back(w);
+        return out;
+    };
+    // A cup of 32 fits: the list's own three columns from y 224, no page buttons.
+    make_cup(5);
+    open(25);
+    ASSERT_EQ(squads().size(), 32u);
+    EXPECT_EQ(squads().front()->y, 224);
+    EXPECT_EQ(find(u">>"), nullptr);
+
+    // A cup of 64 comes in two pages of 32, each laid out as a list of 32, between the title
+    // and EXIT; the page stays while a squad sheet is visited.
+    make_cup(6);
+    open(25);
+    std::vector<std::u16string> names;
+    for (int page = 0; page < 2; ++page) {
+        auto on = button(u">>"), back = button(u"<<");
+        EXPECT_EQ(back->active, page == 0 ? 0 : 1);
+        EXPECT_EQ(on->active, page == 0 ? 1 : 0);
+        EXPECT_EQ(on->x, 882);
+        EXPECT_EQ(on->y, 636);
+        auto list = squads();
+        ASSERT_EQ(list.size(), 32u) << page;
+        EXPECT_EQ(list.front()->y, 224);
+        EXPECT_EQ(g->fg_mode->selected_widget, list.front());
+        for (auto& b : list) {
+            EXPECT_GE(b->y, 80);
+            EXPECT_LE(b->y + b->h, 700);
+            names.push_back(b->text);
+        }
+        if (page == 0) {
+            shot("squad_list_64");
+            click(on);
+        }
+    }
+    ASSERT_EQ(names.size(), 64u);
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(names[i], u((i < 10 ? "C0" : "C") + std::to_string(i)));
+    click(squads().front());
+    ASSERT_EQ(mode(), 26);
+    open(25);
+    EXPECT_EQ(squads().front()->text, u"C32");
+    click(u"<<");
+    EXPECT_EQ(squads().front()->text, u"C00");
+}
+
 TEST_F(statistics, ChoosingASquadCountsInTheCompetitionsOwnOrder) {
     make_league({squad(u"B", 1, 4, u"zam"), squad(u"C", 1, 2, u"kes"), squad(u"A", 1, 4, u"kes")});
     open(25);

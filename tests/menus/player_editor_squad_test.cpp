@@ -152,4 +152,31 @@ TEST_F(editor_test, SaveWritesTheTeamAndItLoadsAgain) {
     (void)keeper;
 }
 
+TEST_F(editor_test, ASaveTheFolderRefusesIsToldAndTheEditCanBeSavedLater) {
+    edit(u"cus", 1);
+    fire1(ed().w_new_player);
+    ASSERT_EQ(team[0]->size, 21);
+    const std::string file = get("data/team_cus.qzt");
+    std::filesystem::remove("data/team_cus.qzt");
+    std::filesystem::create_directory("data/team_cus.qzt");  // a team file that cannot be replaced
+    testing::internal::CaptureStderr();
+    click(u"SAVE");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(mode(), 16);
+    EXPECT_NE(said.find("Function save_team:  cannot save file team_cus.qzt"), std::string::npos) << said;
+    EXPECT_TRUE(button(u"Function save_team:  cannot save file team_cus.qzt"));
+    EXPECT_EQ(team[0]->size, 21);
+    EXPECT_EQ(ed().w_save->active, 1);
+
+    std::filesystem::remove("data/team_cus.qzt");
+    put("data/team_cus.qzt", file);
+    click(u"SAVE");
+    ASSERT_EQ(mode(), 13);
+    t_team again;
+    again.ext = u"cus";
+    again.number = 1;
+    load_team(again);
+    EXPECT_EQ(again.size, 21);
+}
+
 }  // namespace

@@ -91,6 +91,18 @@ TEST_F(presentation_test, AFriendlyOpensAtRandomWithBothTeamsTheirKitsAndTheVenu
     EXPECT_TRUE(logo);
 }
 
+TEST_F(presentation_test, LineUpSlotsBeyondASquadHoldNoPlayerOfAnEarlierMatch) {
+    // A first match of 22 and 16 players, then one of 16 and 22: every slot past a squad is empty.
+    open_friendly();
+    load_match(u"zam", 2, CONTROL_PLAYER, u"zam", 1, CONTROL_COMPUTER);
+    open(18);
+    for (int side = 0; side < 2; ++side) {
+        const size_t n = team[side]->players.size();
+        for (size_t j = 1; j < player[side].size(); ++j)
+            EXPECT_EQ(player[side][j], j <= n ? team[side]->players[j - 1] : nullptr) << side << " " << j;
+    }
+}
+
 TEST_F(presentation_test, TimeAndPitchStepBothWaysAndAPitchStepMakesTheWeatherRandom) {
     auto& s = open_friendly();
     click(s.w_time);  // RANDOM -> DAY

@@ -131,7 +131,9 @@ TEST_F(set_team_test, TheSecondSideAvoidsTheFirstKeySetAndNoDeviceIsForcedOtherw
         {0, -1, -1, 1, -1}, {0, 3, 1, 3, 1},  // side 0 defaults to set 1 only when unchosen
         {1, 1, -1, 1, 2},   {1, 2, -1, 2, 1},   {1, 3, -1, 3, 1},
         {1, 0, -1, 0, 1},   {1, -1, -1, -1, 1}, {1, 1, 1, 1, 1},  // a clash is left as it stands
-        {0, 0, -1, 0, -1},                                        // device 0 (none) stays
+        // Device 0 (none, as a new team holds) or a number beyond the devices is chosen like -1;
+        // the opponent's stays as it is.
+        {0, 0, -1, 1, -1},  {0, 7, 0, 1, 0},    {1, 1, 0, 1, 2},    {1, 2, 0, 2, 1},
     };
     for (const auto& c : cases) {
         load_match(u"zam", 1, CONTROL_PLAYER, u"zam", 2, CONTROL_COACH);
@@ -143,8 +145,29 @@ TEST_F(set_team_test, TheSecondSideAvoidsTheFirstKeySetAndNoDeviceIsForcedOtherw
         EXPECT_EQ(team[0]->dev, c.want0) << c.set << " " << c.dev0 << " " << c.dev1;
         EXPECT_EQ(team[1]->dev, c.want1) << c.set << " " << c.dev0 << " " << c.dev1;
     }
-    // Device 0 gives no icon rather than a cell outside the sheet.
-    EXPECT_EQ(screen<MenuSetTeam>().w_input_device_icon->image, nullptr);
+    // The chosen device shows its name and icon.
+    auto& s = screen<MenuSetTeam>();
+    EXPECT_NE(s.w_input_device->text, u"");
+    EXPECT_NE(s.w_input_device_icon->image, nullptr);
+}
+
+TEST_F(set_team_test, CountriesAndNationalitiesWithoutAFlagShowNone) {
+    load_match(u"zam", 1, CONTROL_PLAYER, u"zam", 2, CONTROL_COMPUTER);
+    team[0]->country = u"QQQ";  // no small flag picture of that name
+    team[1]->country = u"../ZAM";
+    team[0]->players[1]->nat = u"QQQ";  // not in the flags table
+    menu->status = 1;
+    menu->team_to_set = 0;
+    open(15);
+    ASSERT_EQ(mode(), 15);
+    auto& s = screen<MenuSetTeam>();
+    EXPECT_EQ(s.img_hflag, nullptr);
+    EXPECT_EQ(s.w_cnnc->visible, 0);
+    EXPECT_EQ(s.w_nat_flag[1]->player, team[0]->players[1]);
+    shot("set_team_no_flags");
+    click(s.w_opponent_team);
+    EXPECT_EQ(s.img_aflag, nullptr);
+    EXPECT_EQ(s.w_cnnc->visible, 0);
 }
 
 TEST_F(set_team_test, TwoRowsChosenSwapTheirPlayersAndOneRowChosenTwiceOnlyMarks) {

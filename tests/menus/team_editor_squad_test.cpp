@@ -121,6 +121,24 @@ TEST_F(squad_sheet_test, NationalityColumnFollowsTheKindOfTeamAndTheOption) {
     }
 }
 
+TEST_F(squad_sheet_test, TheEmblemIsCentredOnY65WithTheHalfPixelOfAnOddHeightDropped) {
+    // y = 65 - H / 2 in real numbers, then the fraction dropped.
+    const struct { int w, h, y; } cases[] = {{40, 40, 45}, {41, 41, 44}, {30, 24, 53}, {31, 25, 52}};
+    for (const auto& c : cases) {
+        picture("images/logos/zam/001_logo.png", c.w, c.h, 0xFF2050C0);
+        league_of({{u"zam", 1}}, 0);
+        open(26);
+        std::shared_ptr<t_widget> emblem;
+        for (auto& w : g->fg_mode->widgets)
+            if (w->image && w->image == (*competition->teams)[0]->clnf) emblem = w;
+        ASSERT_TRUE(emblem);
+        EXPECT_EQ(emblem->x, 35);
+        EXPECT_EQ(emblem->y, c.y) << c.h;
+        EXPECT_EQ(emblem->w, c.w);
+        EXPECT_EQ(emblem->h, c.h);
+    }
+}
+
 TEST_F(squad_sheet_test, GoalsScoredShowInTheirColumn) {
     league_of({{u"zam", 1}}, 0);
     (*competition->teams)[0]->players[0]->goals = 7;
@@ -128,10 +146,15 @@ TEST_F(squad_sheet_test, GoalsScoredShowInTheirColumn) {
     EXPECT_EQ(row(1).back()->text, u"7");
 }
 
-TEST_F(squad_sheet_test, ACountryCodeThatWouldLeaveTheFlagsFolderIsRefused) {
-    league_of({{u"zam", 1}}, 0);
-    (*competition->teams)[0]->country = u"../X";
-    EXPECT_EXIT(open(26), testing::ExitedWithCode(255), "File not found: images/flags/small/-.png");
+TEST_F(squad_sheet_test, CountriesAndNationalitiesWithoutAFlagShowNone) {
+    for (const char16_t* code : {u"../X", u"QQQ"}) {  // out of the flags folder; no picture of that name
+        league_of({{u"zam", 1}}, 0);
+        (*competition->teams)[0]->country = code;
+        open(26);
+        ASSERT_EQ(mode(), 26);
+        EXPECT_EQ(sheet().img_hflag, nullptr);
+        for (auto& w : g->fg_mode->widgets) EXPECT_FALSE(w->x == 917 && w->visible) << "the flag's frame";
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/widgets/t_input_button.h"
+#include "core/widgets/t_message_box.h"
 #include "core/widgets/t_picture.h"
 #include "menus/team_editor/menu_edit_team.h"
 #include "menus/team_editor/t_player_kit.h"
 #include "model/t_kit.h"
+#include "model/t_league.h"
 #include "model/widgets/t_face_button.h"
 #include "team_editor_fixture.h"
 
@@ -65,12 +67,25 @@ TEST_F(team_editor_test, AClubTeamOpensWithSaveGreyAndItsCountryAndDivision) {
     EXPECT_EQ(at(44, 260)->text, u"DIVISION:");
     EXPECT_EQ(at(254, 260)->text, u"1");
     EXPECT_EQ(at(200, 325)->text, u"ORVO TALLEN");
-    // The emblem is centred on x 650.
-    EXPECT_EQ(s.w_clnf->x + s.w_clnf->w / 2, 650);
     // Walking down the whole screen never stops on SAVE.
     for (int i = 0; i < 20; ++i) {
         press(i < 10 ? 39 : 40);
         EXPECT_NE(s.selected_widget, s.w_save);
+    }
+}
+
+TEST_F(team_editor_test, TheEmblemIsCentredOnX650WithTheHalfPixelOfAnOddWidthDropped) {
+    // x = 650 - W / 2 in real numbers, then the fraction dropped.
+    const struct { int w, h, x; } cases[] = {{100, 40, 600}, {101, 41, 599}, {24, 24, 638}, {25, 25, 637}};
+    for (const auto& c : cases) {
+        picture("images/logos/zam/001_logo.png", c.w, c.h, 0xFF2050C0);
+        load(u"zam", 1);
+        open(17);
+        const auto& e = *editor().w_clnf;
+        EXPECT_EQ(e.x, c.x) << c.w;
+        EXPECT_EQ(e.y, 32);
+        EXPECT_EQ(e.w, c.w);
+        EXPECT_EQ(e.h, c.h);
     }
 }
 
@@ -296,6 +311,60 @@ TEST_F(team_editor_test, SaveWritesOnlyTheEditedTeamAndExitWritesNothing) {
     const std::string other = teams_test::section(3, "ZAM", "VORNA CITY", 1, 16);
     EXPECT_EQ(saved.substr(0, other.size()), other);
     EXPECT_NE(saved.find(teams_test::section(12, "ZAM", "OSSEL VALE", 0, 16)), std::string::npos);
+}
+
+TEST_F(team_editor_test, ASaveThatFailsIsToldAndKeepsTheEditToSaveAgain) {
+    namespace fs = std::filesystem;
+    struct failure_case {
+        const char* blocked;  // made a folder, so the file cannot be read or replaced
+        const char* message;
+    } cases[] = {
+        {"data/team_zam.qzt", "Function save_team:  cannot save file team_zam.qzt"},
+        {"data/team_zam.qz0", "Function save_team: cannot access file team.zam.qz0"},
+    };
+    for (const auto& c : cases) {
+        competition = std::make_shared<t_league>();  // a competition running meanwhile
+        const auto running = competition;
+        const std::u16string city = load(u"zam", 1)->city + u"X";
+        open(17);
+        fire_on(at(254, 110));
+        type_text("x");
+        press(13);
+        const std::string file = get("data/team_zam.qzt"), backup = get("data/team_zam.qz0");
+        fs::remove(c.blocked);
+        fs::create_directory(c.blocked);
+        testing::internal::CaptureStderr();
+        click(editor().w_save);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(mode(), 17) << c.message;
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        std::shared_ptr<t_widget> box;
+        for (auto& w : g->fg_mode->widgets)
+            if (dynamic_cast<t_message_box*>(w.get()) && w->visible) box = w;
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, plat::latin1_to_u16(c.message));
+        EXPECT_EQ(box->active, 0);
+        shot(std::string("edit_team_save_refused_") + (std::string(c.blocked).back() == 't' ? "file" : "backup"));
+        // The edit, SAVE and the competition stay; the files are as they were.
+        EXPECT_EQ(team[0]->city, city);
+        EXPECT_EQ(menu->modified, 1);
+        EXPECT_EQ(editor().w_save->active, 1);
+        EXPECT_EQ(competition, running);
+        EXPECT_EQ(editor().selected_widget, editor().w_save);
+
+        // Once the file can be written again, SAVE goes through.
+        fs::remove(c.blocked);
+        put("data/team_zam.qzt", file);
+        put("data/team_zam.qz0", backup);
+        click(editor().w_save);
+        EXPECT_EQ(mode(), 13);
+        auto again = std::make_shared<t_team>();
+        again->ext = u"zam";
+        again->number = 1;
+        load_team(*again);
+        EXPECT_EQ(again->city, city);
+    }
+    competition = nullptr;
 }
 
 TEST_F(team_editor_test, PlayersLeadsToThePlayerEditorKeepingTheChanges) {

@@ -77,6 +77,26 @@ TEST_F(edit_test, ASavedNameShowsWhenTheEditorsComeBackAndExitGoesBackTheWayItCa
     EXPECT_EQ(mode(), 1);
 }
 
+TEST_F(edit_test, ABackupThatCannotBeWrittenIsToldAndNoTeamIsOpened) {
+    open(7);
+    click(u"CUSTOM TEAMS");
+    ASSERT_EQ(mode(), 13);
+    std::filesystem::create_directory("data/team_cus.qz0");  // the backup cannot be replaced
+    testing::internal::CaptureStderr();
+    click(team_button(u"TEAM TWO"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(mode(), 13);
+    EXPECT_NE(said.find("Cannot save:data/team_cus.qz0"), std::string::npos) << said;
+    EXPECT_TRUE(button(u"Cannot save:data/team_cus.qz0"));
+    EXPECT_TRUE(team[0]->players.empty()) << "no team opened";
+
+    std::filesystem::remove("data/team_cus.qz0");
+    click(team_button(u"TEAM TWO"));
+    ASSERT_EQ(mode(), 16);
+    EXPECT_EQ(team[0]->name, u"TEAM TWO");
+    EXPECT_EQ(get("data/team_cus.qz0"), get("data/team_cus.qzt"));
+}
+
 // Teams the editors could not use are refused before the backup is touched, so the last good
 // backup stays.
 class refused_edit_test : public edit_test, public ::testing::WithParamInterface<std::pair<int, const char*>> {

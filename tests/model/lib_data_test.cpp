@@ -375,9 +375,14 @@ TEST(TeamBackup, CopiesLinesWithCrLf) {
         backup_file("src.qzt", "dst.qz0");
         EXPECT_EQ(get("dst.qz0"), r.out);
     }
-    EXPECT_EXIT(backup_file("none.qzt", "dst.qz0"), ::testing::ExitedWithCode(255), "Cannot read:none.qzt");
-    taken_temp_names taken("blocked.qz0");
-    EXPECT_EXIT(backup_file("src.qzt", "blocked.qz0"), ::testing::ExitedWithCode(255), "Cannot save:blocked.qz0");
+    // Failures are returned for the screen to show; the game goes on.
+    EXPECT_EQ(backup_file("none.qzt", "dst.qz0"), "Cannot read:none.qzt");
+    {
+        taken_temp_names taken("blocked.qz0");
+        EXPECT_EQ(backup_file("src.qzt", "blocked.qz0"), "Cannot save:blocked.qz0");
+        EXPECT_FALSE(fs::exists("blocked.qz0"));
+    }
+    EXPECT_EQ(backup_file("src.qzt", "blocked.qz0"), "");
 }
 
 TEST(TeamWriter, WrittenTeamReadsBackIdentically) {
@@ -508,21 +513,28 @@ TEST(TeamWriter, FailuresLeaveTheTeamFileWhole) {
     put("data/team_abc.qzt", original);
     auto t = load(u"abc", 2);
 
-    // No backup yet.
-    EXPECT_EXIT(save_team(*t), ::testing::ExitedWithCode(255), "Function save_team: cannot access file team.abc.qz0");
+    // No backup yet. Each failure is returned for the screen to show; the game goes on.
+    EXPECT_EQ(save_team(*t), "Function save_team: cannot access file team.abc.qz0");
     EXPECT_EQ(get("data/team_abc.qzt"), original);
 
     // A backup that lacks the team's number: reported, nothing written.
     put("data/team_abc.qz0", join(section_lines("001")));
-    EXPECT_EXIT(save_team(*t), ::testing::ExitedWithCode(255), "Function save_team: no team 2 in team_abc.qz0");
+    EXPECT_EQ(save_team(*t), "Function save_team: no team 2 in team_abc.qz0");
     EXPECT_EQ(get("data/team_abc.qzt"), original);
 
     // The new file cannot be written: the old one stays whole.
     backup_file("data/team_abc.qzt", "data/team_abc.qz0");
-    taken_temp_names taken("data/team_abc.qzt");
     t->name = u"LOST?";
-    EXPECT_EXIT(save_team(*t), ::testing::ExitedWithCode(255), "Function save_team:  cannot save file team_abc.qzt");
-    EXPECT_EQ(get("data/team_abc.qzt"), original);
+    {
+        taken_temp_names taken("data/team_abc.qzt");
+        EXPECT_EQ(save_team(*t), "Function save_team:  cannot save file team_abc.qzt");
+        EXPECT_EQ(get("data/team_abc.qzt"), original);
+        EXPECT_EQ(t->name, u"LOST?");
+    }
+
+    // Once the file can be written, the same team saves.
+    EXPECT_EQ(save_team(*t), "");
+    EXPECT_NE(get("data/team_abc.qzt").find("LOST?"), std::string::npos);
 }
 
 TEST(TeamWriter, StructuralCharactersInTextsBecomeBlanks) {

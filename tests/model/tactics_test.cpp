@@ -194,19 +194,51 @@ TEST(Tactics, DamagedPairsAndBasedOnAreRepaired) {
     }
 }
 
-TEST(TacticsDeathTest, UnreadableFilesStopTheProgramWithTheirMessage) {
+// A file that cannot be read, or is too short, is refused whole: read_file reports it and changes
+// nothing, load_file (the files the game starts with) stops with its message.
+TEST(TacticsDeathTest, FilesThatCannotBeReadAreRefusedWhole) {
     tac_dir d;
     bytes shorter = sound_file();
     shorter.pop_back();
     put(d / "SHORT.TAC", shorter);
+    put(d / "EMPTY.TAC", {});
     fs::create_directories(d.path / "DIR.TAC");
+    for (const char* name : {"MISSING.TAC", "DIR.TAC", "SHORT.TAC", "EMPTY.TAC"}) {
+        t_tactics t;
+        t.name = u"KEPT";
+        t.based_on = 3;
+        t.pairs[4] = 1;
+        t.target[2][9] = {68, 80};
+        EXPECT_FALSE(t.read_file(d / name)) << name;
+        EXPECT_EQ(t.name, u"KEPT");
+        EXPECT_EQ(t.based_on, 3);
+        EXPECT_EQ(t.pairs[4], 1);
+        EXPECT_EQ(t.target[2][9], (t_vec2d{68, 80}));
+        EXPECT_EXIT(t.load_file(d / name), ::testing::ExitedWithCode(255), "Cannot load from: " + d / name);
+    }
+    // Bytes past the tactics are not read.
+    bytes longer = sound_file();
+    longer.push_back(7);
+    put(d / "LONG.TAC", longer);
     t_tactics t;
-    EXPECT_EXIT(t.load_file(d / "MISSING.TAC"), ::testing::ExitedWithCode(255),
-                "Cannot load from: " + d / "MISSING.TAC");
-    EXPECT_EXIT(t.load_file(d / "DIR.TAC"), ::testing::ExitedWithCode(255), "Cannot load from: ");
-    EXPECT_EXIT(t.load_file(d / "SHORT.TAC"), ::testing::ExitedWithCode(255), "Error reading from stream");
-    EXPECT_EXIT(t.save_file(d / "nowhere/X.TAC"), ::testing::ExitedWithCode(255),
-                "Cannot save to: " + d / "nowhere/X.TAC");
+    EXPECT_TRUE(t.read_file(d / "LONG.TAC"));
+    EXPECT_EQ(t.based_on, 11);
+}
+
+TEST(Tactics, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+    tac_dir d;
+    t_tactics t;
+    t.name = u"NEW";
+    EXPECT_FALSE(t.save_file(d / "nowhere/X.TAC"));
+    EXPECT_FALSE(fs::exists(d.path / "nowhere"));
+    put(d / "OLD.TAC", sound_file());
+    fs::create_directories(d.path / "BLOCKED.TAC");  // a name the file cannot take
+    EXPECT_FALSE(t.save_file(d / "BLOCKED.TAC"));
+    EXPECT_TRUE(fs::is_directory(d.path / "BLOCKED.TAC"));
+    EXPECT_TRUE(t.save_file(d / "OLD.TAC"));
+    EXPECT_EQ(get(d / "OLD.TAC")[0], 'N');
+    for (auto& e : fs::directory_iterator(d.path))
+        EXPECT_TRUE(e.path().filename() == "OLD.TAC" || e.path().filename() == "BLOCKED.TAC") << e.path();
 }
 
 TEST(Tactics, PairingMakesAndBreaksPairs) {

@@ -79,4 +79,21 @@ TEST(Runner, ScriptedQuitEndsTheRunAndBadInputIsRefused) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Runner, ScriptChangesPermissionsBetweenFrames) {
+    namespace fs = std::filesystem;
+    const std::string dir = temp_dir("tovu_runner_chmod");
+    fs::create_directories(dir + "/folder");
+    const std::string script = dir + "/s.txt";
+    std::ofstream(script) << "2 chmod 555 " << dir << "/folder\n4 chmod 750 " << dir << "/folder\n";
+    ASSERT_EQ(run("--frames 3 --script " + script), 0);  // the run ends before the second change
+    EXPECT_EQ(fs::status(dir + "/folder").permissions() & fs::perms::all, fs::perms(0555));
+    ASSERT_EQ(run("--frames 5 --script " + script), 0);
+    EXPECT_EQ(fs::status(dir + "/folder").permissions() & fs::perms::all, fs::perms(0750));
+    for (const char* bad : {"0 chmod 644\n", "0 chmod 9z9 x\n"}) {
+        std::ofstream(script) << bad;
+        EXPECT_EQ(run("--frames 1 --script " + script), 2) << bad;
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Entering and leaving the tactics editor, the two warnings, saving, loading and importing.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "core/widgets/t_message_box.h"
 #include "model/data_tactics_files.h"
 #include "tactics_editor/lib_tactics_editor.h"
 #include "tactics_editor/t_menu_save_tactics.h"
@@ -27,6 +30,12 @@ protected:
     }
     bool same(const t_tactics& a, const t_tactics& b) {
         return a.target == b.target && a.pairs == b.pairs && a.based_on == b.based_on && a.name == b.name;
+    }
+    // The text of the screen's message box, "<none>" without one.
+    std::u16string message_box() {
+        for (auto& w : front<t_game_mode>()->widgets)
+            if (dynamic_cast<t_message_box*>(w.get()) && w->visible) return w->text;
+        return u"<none>";
     }
 };
 
@@ -223,21 +232,37 @@ TEST_F(leaving_test, ImportingAPresetKeepsTheSlotNameAndAUserSlotBringsItsCurren
     EXPECT_EQ(mode(), 73) << "an import alone makes leaving ask first";
 }
 
-TEST_F(leaving_test, DamagedFilesStopWithAMessageOrComeInWithinTheTables) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(leaving_test, DamagedFilesAreToldOnTheScreenAndChangeNothingOrComeInWithinTheTables) {
     std::string bad = get("tactics/preset/T442.TAC");
     bad[9 + 350] = 7;  // a pair id held by one place only
     bad[369] = 40;     // a formation beyond the twelve
     put("tactics/BAD.TAC", bad);
     put("tactics/SHORT.TAC", bad.substr(0, 200));
+    put("tactics/GONE.TAC", bad);
     enter(12);
+    edit();
+    const t_tactics before = *menu->edited_tactics;
+    const std::u16string slot_name = tactics_name[12];
     open(75);
     auto& l = *front<t_menu_tactics_load>();
-    EXPECT_EXIT(l.bc_load(u"SHORT"), ::testing::ExitedWithCode(255), "Error reading from stream");
-    EXPECT_EXIT(l.bc_load(u"GONE"), ::testing::ExitedWithCode(255), "Cannot load from: tactics/GONE.TAC");
+    fs::remove("tactics/GONE.TAC");  // listed, then taken away
+    for (const char16_t* name : {u"SHORT", u"GONE"}) {
+        testing::internal::CaptureStderr();
+        click(name);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string message = "Cannot load from: tactics/" + plat::u16_to_utf8(name) + ".TAC";
+        ASSERT_EQ(mode(), 75) << "the game goes on, on the load screen";
+        EXPECT_NE(said.find(message), std::string::npos) << said;
+        EXPECT_EQ(message_box(), plat::utf8_to_u16(message));
+        EXPECT_TRUE(same(*menu->edited_tactics, before));
+        EXPECT_EQ(menu->tactics_undo->size(), 1u) << "no undo entry for a load that did not happen";
+        EXPECT_EQ(tactics_name[12], slot_name);
+    }
+    shot("tactics_load_refused.png");
     l.bc_load(u"BAD");
     run(2);
     ASSERT_EQ(mode(), 70);
+    EXPECT_EQ(menu->tactics_undo->size(), 2u);
     EXPECT_EQ(menu->edited_tactics->pairs[1], t_tactics::unpaired);
     EXPECT_GE(menu->edited_tactics->based_on, 0);
     EXPECT_LT(menu->edited_tactics->based_on, 12);
@@ -247,6 +272,86 @@ TEST_F(leaving_test, DamagedFilesStopWithAMessageOrComeInWithinTheTables) {
     e.w_player[1]->set_square(3, 3);
     e.bc_update_player_zone(1);
     EXPECT_EQ(menu->edited_tactics->target[1][15].x, -menu->edited_tactics->target[1][19].x);
+
+    // A preset damaged since start-up is told on the import screen the same way (the presets
+    // copied first: the world links them from the build).
+    const fs::path presets = fs::read_symlink("tactics/preset");
+    fs::remove("tactics/preset");
+    fs::copy(presets, "tactics/preset");
+    put("tactics/preset/T541.TAC", bad.substr(0, 369));
+    const t_tactics loaded = *menu->edited_tactics;
+    const size_t undo = menu->tactics_undo->size();
+    click(u"IMPORT");
+    testing::internal::CaptureStderr();
+    click(u"5-4-1");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot load from: tactics/preset/T541.TAC"),
+              std::string::npos);
+    ASSERT_EQ(mode(), 74);
+    EXPECT_EQ(message_box(), u"Cannot load from: tactics/preset/T541.TAC");
+    EXPECT_TRUE(same(*menu->edited_tactics, loaded));
+    EXPECT_EQ(menu->tactics_undo->size(), undo);
+}
+
+TEST_F(leaving_test, NamesThatAreNoFileNamesAreRefusedAndNeverListed) {
+    put("tactics/.TAC", std::string(370, '\0'));  // a name of nothing but the ending
+    put("tactics/..TAC", std::string(370, '\0'));
+    put("tactics/KEEP.TAC", std::string(370, '\0'));
+    enter(12);
+    edit();
+    const t_tactics before = *menu->edited_tactics;
+    click(u"SAVE/EXIT");
+    click(u"SAVE");
+    ASSERT_EQ(mode(), 72);
+    auto& s = *front<t_menu_save_tactics>();
+    std::vector<std::u16string> listed;
+    for (auto& w : s.widgets)
+        if (w->active && w->w == 160 && w != s.w_file_name) listed.push_back(w->text);
+    EXPECT_EQ(listed, std::vector<std::u16string>{u"KEEP"});
+
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator("tactics")) files.insert(e.path().filename().string());
+    for (const char16_t* name : {u"", u"   ", u".", u"...", u". ."}) {
+        s.file_name = name;
+        click(u"SAVE");
+        ASSERT_EQ(mode(), 72) << plat::u16_to_utf8(name);
+        EXPECT_EQ(message_box(), u"INVALID FILENAME");
+    }
+    shot("tactics_save_name_refused.png");
+    std::set<std::string> after;
+    for (const auto& e : fs::directory_iterator("tactics")) after.insert(e.path().filename().string());
+    EXPECT_EQ(after, files) << "nothing written";
+    EXPECT_TRUE(same(*menu->edited_tactics, before));
+    EXPECT_EQ(tactics_name[12], u"USER 1");
+    s.file_name = u"A.B";  // a name with something besides dots is a name
+    click(u"SAVE");
+    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(get("tactics/A.B.TAC").size(), 370u);
+}
+
+TEST_F(leaving_test, ASaveTheFolderRefusesIsToldAndCanBeMadeAgain) {
+    enter(12);
+    edit();
+    const t_tactics before = *menu->edited_tactics;
+    click(u"SAVE/EXIT");
+    click(u"SAVE");
+    ASSERT_EQ(mode(), 72);
+    fs::create_directories("tactics/USER 1.TAC");  // the file cannot take its name
+    testing::internal::CaptureStderr();
+    click(u"SAVE");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(mode(), 72);
+    EXPECT_NE(said.find("Cannot save to: tactics/USER 1.TAC"), std::string::npos) << said;
+    EXPECT_EQ(message_box(), u"Cannot save to: tactics/USER 1.TAC");
+    EXPECT_TRUE(same(*menu->edited_tactics, before)) << "the working copy keeps its name too";
+    EXPECT_EQ(tactics_name[12], u"USER 1");
+    EXPECT_FALSE(same(*tactics_array[12], before)) << "the slot is not changed";
+    shot("tactics_save_refused.png");
+
+    fs::remove("tactics/USER 1.TAC");
+    click(u"SAVE");
+    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(get("tactics/USER 1.TAC").size(), 370u);
+    EXPECT_EQ(tactics_array[12]->target[1][17], (t_vec2d{476, 600}));
 }
 
 TEST(tactics_file_layout, ColumnsStartTogetherAndTheMiddleIsTheLongest) {

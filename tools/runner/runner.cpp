@@ -12,10 +12,14 @@
 //                     FRAME joy_axis PORT AXIS VALUE         (axis 0 x, 1 y; value -1..1)
 //                     FRAME joy_down PORT BUTTON | joy_up PORT BUTTON
 //                     FRAME quit | focus_lost
+//                     FRAME chmod OCTAL PATH                 (a file's or folder's permissions, PATH
+//                                                             from the data folder: a folder made
+//                                                             read-only or writable again mid-run)
 //                   FRAME is the number of frames shown before the event arrives (0: at once).
 //   --shot N:PATH   after frame N (1 is the first) is shown, write it to PATH as PNG; repeatable
 //   --joysticks N   joysticks the pretend machine has (default 0)
 // Exit status: 0 done, 1 a screenshot could not be written, 2 bad arguments or script.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +41,14 @@
 #include "platform/video.h"
 
 namespace {
+
+// A change of permissions made between two frames.
+struct mode_change {
+    int frame = 0;
+    mode_t mode = 0;
+    std::string path;
+};
+std::vector<mode_change> mode_changes;
 
 struct runner_options {
     std::string data_dir;
@@ -122,6 +134,21 @@ void load_script(const std::string& path) {
         event e;
         if (!parse_int(w[0], e.frame) || e.frame < 0) bad("a frame number first");
         if (w.size() < 2) bad("an event after the frame");
+        if (w[1] == "chmod") {
+            if (w.size() != 4) bad("chmod takes a mode and a path");
+            mode_change c;
+            c.frame = e.frame;
+            try {
+                size_t used = 0;
+                c.mode = static_cast<mode_t>(std::stoul(w[2], &used, 8));
+                if (used != w[2].size()) bad("an octal mode after chmod");
+            } catch (...) {
+                bad("an octal mode after chmod");
+            }
+            c.path = w[3];
+            mode_changes.push_back(c);
+            continue;
+        }
         auto k = kinds.find(w[1]);
         if (k == kinds.end()) bad("unknown event " + w[1]);
         e.kind = k->second.first;
@@ -169,6 +196,9 @@ bool run_frames(const runner_options& opt) {
     game_action_queue->push(2, 0);
     bool ok = true;
     for (int frame = 1; frame <= opt.frames; ++frame) {
+        for (const mode_change& c : mode_changes)
+            if (c.frame == plat::present_count() && ::chmod(c.path.c_str(), c.mode) != 0)
+                std::fprintf(stderr, "tovu_runner: cannot change the mode of %s\n", c.path.c_str());
         bool go_on = game->run_frame();
         ok = take_shots(opt) && ok;
         if (!go_on) break;

@@ -30,6 +30,8 @@ inline constexpr colors table_cell{0x808080, 0x010001, 0x010001};
 inline constexpr colors squad{0x98691E, 0xC88B28, 0x3E2600};
 inline constexpr colors scorer_group{0x00825F, 0x00C28E, 0x00402F};
 inline constexpr colors scorer_name{0x1F1F95, 0, 0};
+inline constexpr colors page_on{0x1D6DFF, 0x5B99FF, 0x0042AE};   // "<<" and ">>", as the team lists'
+inline constexpr colors page_off{0x666666, 0x8F8D8D, 0x404040};  // the same at the first or last page
 
 // The modes these screens switch to.
 inline constexpr int32_t MODE_SET_TEAM = 15;

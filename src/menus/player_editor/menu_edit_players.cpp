@@ -13,6 +13,7 @@
 #include "core/t_settings.h"
 #include "core/widgets/t_button.h"
 #include "core/widgets/t_input_button.h"
+#include "core/widgets/t_message_box.h"
 #include "model/data_prices.h"
 #include "model/data_tactics_order.h"
 #include "model/lib_data.h"
@@ -490,7 +491,13 @@ int32_t MenuEditPlayers::bc_delete_player() {
 
 int32_t MenuEditPlayers::bc_save() {
     if (!edited_team) return 0;
-    save_team(*edited_team);
+    // A save that fails (a read-only folder, a full disk) is told here and changes nothing: the
+    // edit stays, SAVE stays red, and the user can free space and save again.
+    const std::string failure = save_team(*edited_team);
+    if (!failure.empty()) {
+        report_failure(*this, failure);
+        return 0;
+    }
     game_action_queue->push(1, MODE_SELECT_TEAM_TO_EDIT);
     return 0;
 }

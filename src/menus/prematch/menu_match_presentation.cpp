@@ -110,11 +110,12 @@ void build_kit_images(int32_t side) {
 MenuMatchPresentation::MenuMatchPresentation() {
     type_id = &callbacks();
 
-    // The devices and line-ups of the coming match, whatever each side's control.
+    // The devices and line-ups of the coming match, whatever each side's control; the slots past
+    // a squad hold nobody rather than players of an earlier line-up.
     for (int32_t s = 0; s < 2; ++s) {
         p[s]->dev = team[s]->dev;
         const auto& list = team[s]->players;
-        for (size_t j = 0; j < list.size() && j + 1 < player[s].size(); ++j) player[s][j + 1] = list[j];
+        for (size_t j = 1; j < player[s].size(); ++j) player[s][j] = j <= list.size() ? list[j - 1] : nullptr;
     }
 
     if (backgrounds) img_background = backgrounds->get("menu_match_presentation.jpg");

@@ -80,15 +80,9 @@ int32_t formation_of(const t_team& t) {
     return b >= 0 && b < static_cast<int32_t>(tactics_order.size()) ? b : 0;
 }
 
-// The small flag of a country code. The code comes from a team file, so one that is not letters
-// and digits only is refused like a missing flag rather than let it name another folder.
-plat::image_ptr load_small_flag(const std::u16string& code) {
-    std::string file;
-    for (char16_t c : code) file.push_back(static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c));
-    file += ".png";
-    if (!is_safe_key(code)) plat::fatal("File not found: images/flags/small/" + file);
-    return load_image("images/flags/small", file, 0, 0);
-}
+// The input devices a side can play with; -1 (not chosen yet) and 0 (none, as a new team holds)
+// are not among them.
+bool is_device(int32_t d) { return d >= 1 && d <= 4; }
 
 }  // namespace
 
@@ -105,18 +99,19 @@ MenuSetTeam::MenuSetTeam() {
     if (menu->team_to_set == 0) {
         own_team = team[0];
         opponent_team = team[1];
-        if (own_team->dev == -1) own_team->dev = 1;
+        if (!is_device(own_team->dev)) own_team->dev = 1;
     } else {
         own_team = team[1];
         opponent_team = team[0];
         // The second side avoids the first key set when the first side took it.
-        if (own_team->dev == -1) own_team->dev = opponent_team->dev == 1 ? 2 : 1;
+        if (!is_device(own_team->dev)) own_team->dev = opponent_team->dev == 1 ? 2 : 1;
     }
     current_team = own_team;
 
     if (backgrounds) img_background = backgrounds->get("menu_set_team.jpg");
-    img_hflag = load_small_flag(own_team->country);
-    img_aflag = load_small_flag(opponent_team->country);
+    // A country without a small flag picture shows none.
+    img_hflag = own_team->load_small_flag();
+    img_aflag = opponent_team->load_small_flag();
     if (own_team->national == 0 || opponent_team->national == 0)
         img_pflags = load_image("images", "flags_t.png", 0, 0xFF3399);
     own_team->load_clnf(0);
@@ -456,6 +451,7 @@ void MenuSetTeam::update_cnnc_button() {
     w_cnnc->set_size(w + 4, h + 4);
     w_cnnc->image = f;
     w_cnnc->set_frame(w, h, 0, 0);
+    w_cnnc->visible = f ? 1 : 0;
 }
 
 void MenuSetTeam::update_coach_name_label() { w_coach_name->set_text(current_team->coach_name, 1, 10); }

@@ -12,6 +12,7 @@
 #include "core/t_game_action_queue.h"
 #include "core/widgets/t_button.h"
 #include "core/widgets/t_input_button.h"
+#include "core/widgets/t_message_box.h"
 #include "core/widgets/t_picture.h"
 #include "menus/team_editor/t_player_kit.h"
 #include "model/data_tactics_order.h"
@@ -177,7 +178,8 @@ MenuEditTeam::MenuEditTeam() {
     w_clnf->image = edited_team->clnf;
     const int32_t ew = edited_team->clnf ? edited_team->clnf->width() : 0;
     const int32_t eh = edited_team->clnf ? edited_team->clnf->height() : 0;
-    w_clnf->set_geometry(650 - ew / 2, 32, ew, eh);
+    // The middle of the emblem on x 650, half a pixel to the left for an odd width.
+    w_clnf->set_geometry(static_cast<int32_t>(650 - ew / 2.0), 32, ew, eh);
     add(w_clnf);
     if (loaded) {
         auto board = std::make_shared<t_board>();
@@ -253,8 +255,13 @@ int32_t MenuEditTeam::bc_update_coach_name() {
 
 int32_t MenuEditTeam::bc_save() {
     // save_team rebuilds the team file from the backup copy made when the team was opened and
-    // writes it through a temporary file: a failure stops the game before the file is touched.
-    save_team(*edited_team);
+    // writes it through a temporary file. A failure (a read-only folder, a full disk) leaves the
+    // file as it was and is told here; the edit stays so the user can save again.
+    const std::string failure = save_team(*edited_team);
+    if (!failure.empty()) {
+        report_failure(*this, failure);
+        return 0;
+    }
     game_action_queue->push(ACTION_SET_MODE, MODE_SELECT_TEAM_TO_EDIT);
     return 0;
 }

@@ -51,13 +51,6 @@ std::shared_ptr<W> make(int32_t x, int32_t y, int32_t w, int32_t h) {
     return b;
 }
 
-std::string lower(const std::u16string& code) {
-    std::string s = plat::u16_to_latin1(code);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 }  // namespace
 
 MenuViewTeam::MenuViewTeam() {
@@ -69,14 +62,10 @@ MenuViewTeam::MenuViewTeam() {
     if (!team) team = std::make_shared<t_team>();
     if (backgrounds) img_background = backgrounds->get("menu_set_team.jpg");
 
-    // The country code comes from the team file: one that could name a file outside the flags
-    // folder is refused with the loader's message for a missing flag.
-    // An empty sheet (no team to view) loads no pictures.
+    // An empty sheet (no team to view) loads no pictures; a country without a small flag
+    // picture shows none.
     const bool loaded = !team->players.empty();
-    if (loaded && !team->country.empty()) {
-        const std::string code = is_safe_key(team->country) ? lower(team->country) : std::string("-");
-        img_hflag = load_image("images/flags/small", code + ".png", 0, 0);
-    }
+    if (loaded) img_hflag = team->load_small_flag();
     const bool club = team->national == 0;
     if (loaded && club) img_pflags = load_image("images", "flags_t.png", 0, 0xFF3399);
     for (const auto& p : team->players) p->create_face();
@@ -144,7 +133,8 @@ MenuViewTeam::MenuViewTeam() {
     emblem->image = team->clnf;
     const int32_t ew = team->clnf ? team->clnf->width() : 0;
     const int32_t eh = team->clnf ? team->clnf->height() : 0;
-    emblem->set_geometry(35, 65 - eh / 2, ew, eh);
+    // The middle of the emblem on y 65, half a pixel higher for an odd height.
+    emblem->set_geometry(35, static_cast<int32_t>(65 - eh / 2.0), ew, eh);
     add(emblem);
     const int32_t fw = img_hflag ? img_hflag->width() : 0, fh = img_hflag ? img_hflag->height() : 0;
     auto flag = make<t_button>(917, 45, fw + 4, fh + 4);
@@ -152,6 +142,7 @@ MenuViewTeam::MenuViewTeam() {
     flag->image = img_hflag;
     flag->set_frame(fw, fh, 0, 0);
     flag->active = 0;
+    flag->visible = img_hflag ? 1 : 0;
     add(flag);
     if (loaded) {
         auto board = std::make_shared<t_board>();

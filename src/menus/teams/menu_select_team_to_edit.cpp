@@ -6,6 +6,7 @@
 #include "core/lib_language.h"
 #include "core/t_game_action_queue.h"
 #include "core/widgets/t_button.h"
+#include "core/widgets/t_message_box.h"
 #include "menus/teams/lib_team_browsing.h"
 #include "menus/teams/t_team_button.h"
 #include "model/lib_data.h"
@@ -53,8 +54,14 @@ int32_t MenuSelectTeamToEdit::bc_edit_team(int32_t number) {
     // stops here and the last good backup stays.
     load_checked_team(*t);
     t->kit = 0;
+    // Saving goes through the backup, so a team whose backup cannot be written (a read-only
+    // folder, a full disk) is not opened: the list stays, with the reason on it.
+    const std::string failure = backup_file(team_file_path(t->ext), team_backup_path(t->ext));
+    if (!failure.empty()) {
+        report_failure(*this, failure);
+        return 0;
+    }
     for (const auto& p : t->players) p->create_face();
-    backup_file(team_file_path(t->ext), team_backup_path(t->ext));
     team[0] = t;
     menu->modified = 0;
     game_action_queue->push(ACTION_SET_MODE, MODE_EDIT_PLAYERS);

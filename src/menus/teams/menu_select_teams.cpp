@@ -26,6 +26,17 @@ void update_play(t_button& play) {
     play.active = ready ? 1 : 0;
 }
 
+int32_t pick_team(const t_team& team, t_button& counter) {
+    const bool picked = inlist_team(team.ext, team.number) > 0;
+    const bool full = team_list && static_cast<int32_t>(team_list->size()) >= team_list_target;
+    if (!picked && full) {
+        counter.blinking = 1;
+        return 0;
+    }
+    counter.blinking = 0;
+    return add_team(team.name, team.ext, team.number);
+}
+
 MenuSelectTeams::MenuSelectTeams() {
     type_id = &callbacks();
     music_mute = 0;
@@ -71,8 +82,7 @@ const t_callback_table& MenuSelectTeams::callbacks() {
 int32_t MenuSelectTeams::bc_pick_team(int32_t number) {
     for (auto& b : w_teams) {
         if (b->team->number != number) continue;
-        add_team(b->team->name, b->team->ext, number);
-        b->set_control(inlist_team(b->team->ext, number));
+        b->set_control(pick_team(*b->team, *w_selected));
     }
     update_play_button();
     return 0;

@@ -9,6 +9,7 @@
 
 class t_button;
 class t_team_button;
+class t_team;
 
 class MenuSelectTeams : public t_game_mode {
 public:
@@ -35,3 +36,7 @@ public:
 std::u16string selected_teams_text();
 // Shows PLAY red and active, or grey and inactive, by the count of picked teams.
 void update_play(t_button& play);
+// One pick of a listed team (add_team), refused while the list already holds the number of teams
+// wanted and the team is not among them: the counter then blinks on its full count until the next
+// pick or un-pick goes through. The team's control after the pick.
+int32_t pick_team(const t_team& team, t_button& counter);

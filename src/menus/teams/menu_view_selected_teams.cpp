@@ -63,9 +63,7 @@ const t_callback_table& MenuViewSelectedTeams::callbacks() {
 
 int32_t MenuViewSelectedTeams::bc_pick_team(int32_t row) {
     if (row < 0 || row >= static_cast<int32_t>(w_teams.size())) return 0;
-    t_team& t = *w_teams[row]->team;
-    add_team(t.name, t.ext, t.number);
-    w_teams[row]->set_control(inlist_team(t.ext, t.number));
+    w_teams[row]->set_control(pick_team(*w_teams[row]->team, *w_count));
     update_play_button();
     return 0;
 }
