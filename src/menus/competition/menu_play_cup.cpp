@@ -189,20 +189,7 @@ int32_t MenuPlayCup::bc_view_result() {
     }
     generate_scorers(home, home_goals);
     generate_scorers(away, away_goals);
-    // A level replay in a round that settles every level tie by penalties (one left on the
-    // pitch unfinished becomes such a replay) is settled by a shoot-out as well.
-    const int32_t round_index = std::clamp(cup->current_round, 0, static_cast<int32_t>(cup->round.size()) - 1);
-    const t_round& r = cup->round[round_index];
-    const bool level_replay_with_penalties =
-        cup->current_leg >= r.legs && r.penalties == 1 && home_goals == away_goals && !match->qualified;
-    if (level_replay_with_penalties || cup->play_penalties() == 1) {
-        int32_t home_kicks = 0, away_kicks = 0;
-        do {
-            home_kicks = plat::rnd_int(0, 5);
-            away_kicks = plat::rnd_int(0, 5);
-        } while (home_kicks == away_kicks);
-        cup->set_result(home_kicks, away_kicks, 2);
-    }
+    settle_by_penalties(*cup);
     menu->show_result = 1;
     game_action_queue->push(ACTION_SET_MODE, MODE_PLAY_CUP);
     return 0;
