@@ -144,6 +144,16 @@ t_roster_layout roster_layout(int32_t w, int32_t h) {
     return r;
 }
 
+std::u16string roster_title() {
+    if (menu && menu->status == 1) return gettext(u"FRIENDLY");
+    return competition ? competition->get_menu_title() : u"";
+}
+
+std::u16string roster_venue() {
+    if (!team[0] || team[0]->stadium.empty() || team[0]->city.empty()) return u"";
+    return team[0]->stadium + u", " + team[0]->city;
+}
+
 namespace {
 
 void rule(double x1, double x2, int32_t y) {
@@ -174,12 +184,10 @@ void draw_rosters() {
     rule(L + 0.05 * w, r.centre_x - 0.05 * w, r.names_rule_y);
     rule(r.centre_x + 0.05 * w, R - 0.05 * w, r.names_rule_y);
 
-    const std::u16string title =
-        menu && menu->status == 1 ? gettext(u"FRIENDLY") : (competition ? competition->get_menu_title() : u"");
     const auto mid = static_cast<int32_t>(0.5 * screen_w);
-    text14u(title, mid, static_cast<int32_t>(T + 0.044 * h), img_ucode14g, 0);
-    if (!team[0]->stadium.empty() && !team[0]->city.empty())
-        text10u(team[0]->stadium + u", " + team[0]->city, mid, static_cast<int32_t>(T + 0.163 * h), img_ucode10g, 0);
+    text14u(roster_title(), mid, static_cast<int32_t>(T + 0.044 * h), img_ucode14g, 0);
+    const std::u16string venue = roster_venue();
+    if (!venue.empty()) text10u(venue, mid, static_cast<int32_t>(T + 0.163 * h), img_ucode10g, 0);
 
     const double line = static_cast<int32_t>(T + 0.13 * h);
     emblem(*team[0], L + 0.044 * w - 2, line);

@@ -3,6 +3,8 @@
 // drawn over the pitch until a human presses fire 1 or the lines have stood for 20 seconds.
 #pragma once
 
+#include <string>
+
 #include "match/phases/t_match_phase.h"
 
 class t_match_intro : public t_match_phase {
@@ -38,5 +40,9 @@ struct t_roster_layout {
     int32_t row_y[11] = {};              // the eleven line-up rows
 };
 t_roster_layout roster_layout(int32_t w, int32_t h);
+// The sheet's title: "FRIENDLY" translated in a friendly, else the competition's title.
+std::u16string roster_title();
+// The home team's stadium and city, or nothing when either is missing.
+std::u16string roster_venue();
 // The team sheets: title, venue, emblems, names, both line-ups and the coaches, in a frame.
 void draw_rosters();
