@@ -12,6 +12,8 @@
 
 #include "core/common.h"
 #include "core/constants.h"
+#include "core/fsm/state.h"
+#include "core/fsm/statemachine.h"
 #include "core/input.h"
 #include "core/t_game.h"
 #include "core/t_game_action_queue.h"
@@ -60,6 +62,17 @@ public:
     }
     std::vector<int32_t> modes;
     int32_t replays = 0;
+};
+
+// A goalkeeper state that only stands: what a machine does here when the game gives it none.
+class standing_state : public State {
+public:
+    standing_state(t_player* p, const std::u16string& n) : pl(p) { name = n; }
+    void do_actions() override {
+        State::do_actions();
+        pl->v = 0.0f;
+    }
+    t_player* pl;
 };
 
 class phase_world : public ::testing::Test {
@@ -123,6 +136,11 @@ protected:
                 pl->sp = k % 8;
                 pl->speed = pl->speed_running = 148.0f;
                 pl->surname = u"P" + std::u16string(1, static_cast<char16_t>(u'A' + k));
+                if (pl->brain && pl->brain->states.empty()) {
+                    pl->brain->add_state(std::make_shared<standing_state>(pl.get(), u"state_positioning"));
+                    pl->brain->add_state(std::make_shared<standing_state>(pl.get(), u"state_stand_run"));
+                    pl->brain->set_state(u"state_stand_run");
+                }
             }
             for (auto& slot : player[i]) slot.reset();
             for (int32_t k = 0; k < 16; ++k) player[i][k + 1] = team[i]->players[k];
