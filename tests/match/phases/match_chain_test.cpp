@@ -131,8 +131,8 @@ TEST_F(MatchChain, CupTieThroughExtraTime) {
 
     std::vector<int32_t> modes;
     for (const auto& s : chain) modes.push_back(s.mode);
-    const std::vector<int32_t> want_modes = {36, 37, 38, 39, 53, 54, 55, 37, 38, 39, 57, 37, 38,
-                                             39, 58, 37, 38, 39, 59, 66, 67, 29};
+    const std::vector<int32_t> want_modes = {36, 37, 38, 39, 53, 54, 55, 37, 38, 39, 57,
+                                             37, 38, 39, 58, 37, 38, 39, 59, 66, 67, 29};
     EXPECT_EQ(modes, want_modes);
     auto at = [&](size_t k) { return chain.at(k); };
     EXPECT_EQ(at(10).timer, 180025);  // the extra-time stop keeps the clock until it ends
