@@ -82,8 +82,7 @@ TEST_F(PhaseFramework, KeysAfterTheTicksInTheirOrder) {
         if (r.bench_team >= 0) {
             EXPECT_EQ(bench_status->team, r.bench_team);
         }
-        release(KEY_ESC);
-        release(KEY_R);
+        let_go();
     }
 }
 
@@ -154,7 +153,7 @@ TEST_F(PhaseFramework, BenchStandInHandsBackOnceFire2IsReleased) {
     drain();
     b.update();
     EXPECT_TRUE(drain().empty());
-    release(settings.key[0].button_2);
+    let_go();
     b.update();
     EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_RETURN, 0}}));
     EXPECT_EQ(p[0]->fire20 + p[0]->fire21, 0);

@@ -40,7 +40,7 @@ protected:
             const int32_t front = g->fg_mode_number;
             const bool fire = front == MODE_MATCH_INTRO || front == MODE_HALF_TIME_WAIT || front == MODE_END;
             if (fire != (plat::key_down(settings.key[0].button_1) != 0))
-                fire ? hold(settings.key[0].button_1) : release(settings.key[0].button_1);
+                fire ? hold(settings.key[0].button_1) : let_go();
             const size_t before = g->modes.size();
             g->run_frame();
             for (size_t k = before; k < g->modes.size(); ++k) {
@@ -146,7 +146,7 @@ TEST_F(MatchChain, CupTieThroughExtraTime) {
     EXPECT_EQ(match_status->event, t_match_status::FULL_EXTRA_TIME);
     EXPECT_EQ(tie->result, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(tie->includes_extra_time, 1);
-    EXPECT_EQ(menu->show_result, 0);  // set by leaving the match, not by the phases
+    EXPECT_EQ(menu->show_result, 1);  // leaving the match for the cup hub shows the result
     cup.reset();
     competition.reset();
 }

@@ -254,7 +254,7 @@ TEST_F(PeriodEnd, EndScreen) {
     h.update();
     EXPECT_EQ(drain(), (actions{{ACTION_FADE_OUT, 0}, {ACTION_SET_MODE, MODE_SHOW_HIGHLIGHT}, {ACTION_FADE_IN, 0}}));
     EXPECT_EQ(current_highlight, 0);
-    release(KEY_H);
+    let_go();
 
     // Fire 1 still held when the highlights hand back to a new end screen leaves at once.
     p[1]->dev = 2;

@@ -1,11 +1,13 @@
 // A match world for the tests of the match phases: two squads of sixteen in their match slots, a
-// 3-minute match at 800 x 600 on the headless back end with its virtual clock, a fixed seed, and
+// 3-minute match at 800 x 600 on the headless back end with its virtual clock, a fixed seed, the
+// build's generated data as the working folder, and
 // a game whose mode table is the game's own, except the screens after a match and the highlights
 // show, which only count that they were reached.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +82,12 @@ protected:
     std::shared_ptr<phase_game> g;
     t_settings saved_settings;
 
+    std::filesystem::path old_cwd;
+
     void SetUp() override {
+        // The generated data of the build: leaving a match reloads the menus' fonts from it.
+        old_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(TOVU_BUILD_DIR);
         saved_settings = settings;
         settings = t_settings();
         plat::init_headless();
@@ -167,6 +174,7 @@ protected:
         g_goal_list.clear();
         settings = saved_settings;
         plat::shutdown();
+        std::filesystem::current_path(old_cwd);
     }
 
     // The actions queued so far, as (type, mode) pairs, emptying the queue.
@@ -181,10 +189,9 @@ protected:
         plat::headless::schedule({plat::present_count(), plat::headless::EV_KEY_DOWN, key});
         plat::pump_events();
     }
-    static void release(int32_t key) {
-        plat::headless::schedule({plat::present_count(), plat::headless::EV_KEY_UP, key});
-        plat::pump_events();
-    }
+    // Lets go of every key, with nothing left pending: a quick press is otherwise still seen
+    // once more within the frame (the tests call phases without presenting frames between).
+    static void let_go() { plat::flush_keys(); }
 
     // Runs frames of the game loop until mode `until` is made or max frames have run; the
     // number of frames run.
