@@ -7,6 +7,18 @@
 #include "match/loading/match_loading.h"
 #include "match/view/t_match_replay.h"
 #include "match/view/t_match_show_highlight.h"
+#include "match/phases/bench_stand_in.h"
+#include "match/phases/restart_stand_in.h"
+#include "match/phases/t_match_end.h"
+#include "match/phases/t_match_end_positions.h"
+#include "match/phases/t_match_goal.h"
+#include "match/phases/t_match_half_time_positions.h"
+#include "match/phases/t_match_half_time_wait.h"
+#include "match/phases/t_match_intro.h"
+#include "match/phases/t_match_kick_off.h"
+#include "match/phases/t_match_main.h"
+#include "match/phases/t_match_period_stop.h"
+#include "match/phases/t_match_starting_positions.h"
 #include "menus/competition/menu_cup_info.h"
 #include "menus/competition/menu_league_info.h"
 #include "menus/competition/menu_play_cup.h"
@@ -225,6 +237,53 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
             return std::make_shared<MenuDesignDiyCup>();
         case 31:
             return std::make_shared<MatchLoading>();
+        case 36:
+            return std::make_shared<t_match_intro>();
+        case 37:
+            return std::make_shared<t_match_starting_positions>();
+        case 38:
+            return std::make_shared<t_match_kick_off>();
+        case 39:
+            return std::make_shared<t_match_main>();
+        case 40:
+            return std::make_shared<t_match_goal>();
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 50:
+        case 51:
+        case 52:
+            return std::make_shared<t_match_restart_stand_in>(mode);
+        case 53:
+            return std::make_shared<t_match_half_time_stop>();
+        case 54:
+            return std::make_shared<t_match_half_time_positions>();
+        case 55:
+            return std::make_shared<t_match_half_time_wait>();
+        case 56:
+            return std::make_shared<t_match_full_time_stop>();
+        case 57:
+            return std::make_shared<t_match_extra_time_stop>();
+        case 58:
+            return std::make_shared<t_match_half_extra_time_stop>();
+        case 59:
+            return std::make_shared<t_match_full_extra_time_stop>();
+        case 60:
+        case 61:
+        case 62:
+        case 63:
+        case 64:
+            return std::make_shared<t_match_bench_stand_in>();
+        case 66:
+            return std::make_shared<t_match_end_positions>();
+        case 67:
+            return std::make_shared<t_match_end>();
         default:
             break;
     }

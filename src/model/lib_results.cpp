@@ -6,6 +6,8 @@
 
 #include "core/lib_misc.h"
 #include "model/data_goals_probability.h"
+#include "model/t_cup.h"
+#include "model/t_match.h"
 #include "model/t_player.h"
 #include "model/t_team.h"
 #include "platform/system.h"
@@ -113,4 +115,21 @@ float rank_team(const t_team& team) {
 
 double rank_match(const t_team& a, const t_team& b) {
     return std::floor(static_cast<double>(rank_team(a)) / 3.0 + 2.0 * (static_cast<double>(rank_team(b)) / 3.0));
+}
+
+int32_t settle_by_penalties(t_cup& cup) {
+    const auto m = cup.get_match();
+    if (m->result.size() != 2) return 0;
+    const int32_t round_index = std::clamp(cup.current_round, 0, static_cast<int32_t>(cup.round.size()) - 1);
+    const t_round& r = cup.round[round_index];
+    const bool level_replay_with_penalties =
+        cup.current_leg >= r.legs && r.penalties == 1 && m->result[0] == m->result[1] && !m->qualified;
+    if (!level_replay_with_penalties && cup.play_penalties() != 1) return 0;
+    int32_t home_kicks = 0, away_kicks = 0;
+    do {
+        home_kicks = plat::rnd_int(0, 5);
+        away_kicks = plat::rnd_int(0, 5);
+    } while (home_kicks == away_kicks);
+    cup.set_result(home_kicks, away_kicks, 2);
+    return 1;
 }

@@ -181,4 +181,21 @@ TEST_F(cup_hub, HumanTiesWaitForAPressAndMatchGoesToTheLineUp) {
     EXPECT_TRUE(cup->calendar_current[1]->result.empty());
 }
 
+TEST_F(cup_hub, TieLeftUnfinishedIsOfferedAgain) {
+    make_cup(2, 2);
+    menu->show_result = 1;  // as leaving a match sets it, also when Esc left it unfinished
+    open(29);
+    auto& hub = screen<MenuPlayCup>();
+    EXPECT_EQ(focus(), u"- MATCH -");
+    EXPECT_FALSE(find(u"NEXT MATCH"));
+    // NEXT MATCH is refused all the same: no replay or second leg is built on an empty tie.
+    hub.bc_next_match();
+    EXPECT_EQ(cup->current_match, 0);
+    EXPECT_EQ(cup->current_leg, 0);
+    // With the 90 minutes' result stored (extra time left unfinished), the cup moves on.
+    cup->calendar_current[0]->result = {1, 1};
+    open(29);
+    EXPECT_EQ(focus(), u"NEXT MATCH");
+}
+
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(league_hub, EachStateOffersItsButtonsAndFocus) {
     for (const auto& c : cases) {
         make_league({squad(u"HOME", c.home_control), squad(u"AWAY", c.away_control)});
         menu->show_result = c.show_result;
+        // A result on show belongs to a fixture that has one.
+        if (c.show_result) league->calendar_current[0]->result = {1, 1};
         league->user_prefers_result = c.prefers_result;
         open(21);
         auto& hub = screen<MenuPlayLeague>();
@@ -78,7 +80,9 @@ TEST_F(league_hub, EachStateOffersItsButtonsAndFocus) {
             EXPECT_TRUE(find(c.match_caption));
         }
         EXPECT_TRUE(find(u"HOME") && find(u"AWAY"));
-        EXPECT_TRUE(find(u"V"));  // no result yet: the versus code between empty goal boxes
+        if (!c.show_result) {
+            EXPECT_TRUE(find(u"V"));  // no result yet: the versus code between empty goal boxes
+        }
     }
 }
 
@@ -162,17 +166,19 @@ TEST_F(league_hub, HoldingViewResultRunsTheLeagueToItsEnd) {
     EXPECT_EQ(focus(), u"EXIT");
 }
 
-TEST_F(league_hub, MatchLeftUnfinishedShowsNoScoreAndMovesOn) {
+TEST_F(league_hub, MatchLeftUnfinishedIsOfferedAgain) {
     make_league({squad(u"HOME", 2), squad(u"AWAY", 1), squad(u"THIRD", 1)});
-    menu->show_result = 1;  // as leaving a match sets it
+    menu->show_result = 1;  // as leaving a match sets it, also when Esc left it unfinished
     open(21);
-    EXPECT_EQ(focus(), u"NEXT MATCH");
+    auto& hub = screen<MenuPlayLeague>();
+    EXPECT_NE(focus(), u"NEXT MATCH");
     EXPECT_TRUE(find(u"V"));
-    // Hidden buttons cannot be reached, and their callbacks store nothing twice.
-    key(comp_screens::KEY_LEFT);
-    EXPECT_EQ(focus(), u"NEXT MATCH");
-    press();
-    EXPECT_EQ(league->current_match, 1);
+    EXPECT_EQ(hub.w_next_match->visible, 0);
+    EXPECT_EQ(hub.w_play_match->visible, 1);
+    EXPECT_EQ(hub.w_view_result->visible, 1);
+    // The hidden NEXT MATCH moves nothing on: no fixture is passed without its result.
+    hub.bc_next_match();
+    EXPECT_EQ(league->current_match, 0);
     EXPECT_TRUE(league->calendar_current[0]->result.empty());
 }
 

@@ -102,7 +102,10 @@ MenuPlayCup::MenuPlayCup() {
             down->bind("fire1_hold", "bc_scroll", {u"+1"});
         }
         const bool human = is_human_fixture(*match);
-        if (menu->show_result != 0) {
+        // A match left unfinished stored no result: the tie is offered again, and the cup moves
+        // on only past a tie with a result.
+        showing_result = menu->show_result != 0 && match->result.size() == 2;
+        if (showing_result) {
             w_next_match = add_box<t_button>(*this, 82, 700, 460, 34, action, gettext(u"NEXT MATCH"), 0, 14);
             w_next_match->bind("fire1_down", "bc_next_match");
             w_next_match->bind("fire1_hold", "bc_next_match");
@@ -124,7 +127,7 @@ MenuPlayCup::MenuPlayCup() {
 
     if (!match || cup->ended != 0)
         selected_widget = w_exit;
-    else if (menu->show_result != 0)
+    else if (showing_result)
         selected_widget = w_next_match;
     else if (is_human_fixture(*match) && cup->user_prefers_result == 0)
         selected_widget = w_play_match;
@@ -165,8 +168,8 @@ void MenuPlayCup::update_result_widgets() {
 }
 
 int32_t MenuPlayCup::bc_next_match() {
-    // Past the final there is nothing to move on to.
-    if (!match || cup->ended != 0) return 0;
+    // Past the final there is nothing to move on to, and a tie without a result is played first.
+    if (!match || cup->ended != 0 || match->result.size() != 2) return 0;
     cup->next_match();
     menu->show_result = 0;
     game_action_queue->push(ACTION_SET_MODE, MODE_PLAY_CUP);
@@ -189,20 +192,7 @@ int32_t MenuPlayCup::bc_view_result() {
     }
     generate_scorers(home, home_goals);
     generate_scorers(away, away_goals);
-    // A level replay in a round that settles every level tie by penalties (one left on the
-    // pitch unfinished becomes such a replay) is settled by a shoot-out as well.
-    const int32_t round_index = std::clamp(cup->current_round, 0, static_cast<int32_t>(cup->round.size()) - 1);
-    const t_round& r = cup->round[round_index];
-    const bool level_replay_with_penalties =
-        cup->current_leg >= r.legs && r.penalties == 1 && home_goals == away_goals && !match->qualified;
-    if (level_replay_with_penalties || cup->play_penalties() == 1) {
-        int32_t home_kicks = 0, away_kicks = 0;
-        do {
-            home_kicks = plat::rnd_int(0, 5);
-            away_kicks = plat::rnd_int(0, 5);
-        } while (home_kicks == away_kicks);
-        cup->set_result(home_kicks, away_kicks, 2);
-    }
+    settle_by_penalties(*cup);
     menu->show_result = 1;
     game_action_queue->push(ACTION_SET_MODE, MODE_PLAY_CUP);
     return 0;

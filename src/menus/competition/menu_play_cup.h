@@ -37,6 +37,7 @@ public:
     // Six widgets a tie, tie after tie: home name, home goals, separator, away goals, away name,
     // status line.
     std::vector<std::shared_ptr<t_widget>> result_widgets;
+    bool showing_result = false;  // the tie's result is on show: NEXT MATCH in place of MATCH
     std::shared_ptr<t_widget> w_next_match;
     std::shared_ptr<t_widget> w_play_match;
     std::shared_ptr<t_widget> w_view_result;

@@ -108,22 +108,25 @@ MenuPlayLeague::MenuPlayLeague() {
         add_box<t_label>(*this, 532, 660, 40, 34, none, goals_text(*match, 1), 1, 14);
         add_box<t_label>(*this, 592, 660, 322, 34, none, match->teams[1]->name, 1, 14);
 
+        // A match left unfinished stored no result: the fixture is offered again, and the league
+        // moves on only past a fixture with a result.
+        showing_result = menu->show_result != 0 && played;
         w_next_match = add_box<t_button>(*this, 82, 700, 460, 34, action, gettext(u"NEXT MATCH"), 0, 14);
         w_next_match->bind("fire1_down", "bc_next_match");
         w_next_match->bind("fire1_hold", "bc_next_match");
-        w_next_match->visible = menu->show_result != 0 ? 1 : 0;
+        w_next_match->visible = showing_result ? 1 : 0;
 
         w_play_match = add_box<t_button>(*this, 82, 700, 220, 34, action,
                                          human ? u"- " + gettext(u"MATCH") + u" -" : gettext(u"VIEW MATCH"), 0, 14);
         w_play_match->bind("fire1_down", "bc_play_view_match");
-        w_play_match->visible = menu->show_result == 0 ? 1 : 0;
+        w_play_match->visible = showing_result ? 0 : 1;
 
         w_view_result = add_box<t_button>(*this, 322, 700, 220, 34, action,
                                           human ? u"- " + gettext(u"RESULT") + u" -" : gettext(u"VIEW RESULT"), 0, 14);
         w_view_result->bind("fire1_down", "bc_view_result");
         // Holding fire 1 runs on through the fixtures between computer teams.
         if (!human) w_view_result->bind("fire1_hold", "bc_view_result");
-        w_view_result->visible = menu->show_result == 0 ? 1 : 0;
+        w_view_result->visible = showing_result ? 0 : 1;
     }
 
     add_box<t_button>(*this, 562, 700, 180, 34, action, gettext(u"STATS"), 0, 14)
@@ -132,7 +135,7 @@ MenuPlayLeague::MenuPlayLeague() {
 
     if (!match)
         selected_widget = w_exit;
-    else if (menu->show_result != 0)
+    else if (showing_result)
         selected_widget = w_next_match;
     else if (is_human_fixture(*match) && league->user_prefers_result == 0)
         selected_widget = w_play_match;
@@ -151,8 +154,8 @@ const t_callback_table& MenuPlayLeague::callbacks() {
 }
 
 int32_t MenuPlayLeague::bc_next_match() {
-    // Only a fixture on show can be passed; the league never moves past its end.
-    if (!match || league->ended != 0) return 0;
+    // Only a fixture on show with its result can be passed; the league never moves past its end.
+    if (!match || league->ended != 0 || match->result.size() != 2) return 0;
     league->next_match();
     menu->show_result = 0;
     game_action_queue->push(ACTION_SET_MODE, MODE_PLAY_LEAGUE);

@@ -23,6 +23,7 @@ public:
     virtual int32_t bc_play_view_match();
 
     std::shared_ptr<t_match> match;  // the current fixture; none once the league has ended
+    bool showing_result = false;     // the fixture's result is on show: NEXT MATCH in place of MATCH
     std::shared_ptr<t_widget> w_next_match;
     std::shared_ptr<t_widget> w_play_match;
     std::shared_ptr<t_widget> w_view_result;
