@@ -12,6 +12,7 @@
 #include "match/loading/data_grass.h"
 #include "match/loading/match_assets.h"
 #include "match/match_world.h"
+#include "match/sim/player_brain.h"
 #include "match/sim/t_ball.h"
 #include "match/sim/t_channel.h"
 #include "match/sim/t_coach.h"
@@ -230,8 +231,8 @@ void set_up_match_world(const t_draw& draw) {
         // A player's pictures belong to the assets: left empty until they are loaded.
         p->img.reset();
         p->hair.reset();
-        // Goalkeeper states: each line-up player's brain is filled here, once the goalkeeper's
-        // state machine lands in the simulation (call it for p here).
+        // Every player's state machine, the goalkeepers' states among them.
+        fill_brain(*p);
     });
 
     // The assets replace these; a match without them keeps empty records and plays no sound.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "match/view/match_keys.h"
 #include "match/view/t_match_mode.h"
 #include "platform/audio.h"
 
@@ -47,7 +48,6 @@ inline constexpr int32_t TICKS_PER_FRAME = 12;
 // Keys a phase tests by their held state after its ticks.
 inline constexpr int32_t KEY_D = 68;
 inline constexpr int32_t KEY_H = 72;
-inline constexpr int32_t KEY_R = 82;
 
 // One camera update of an axis: the kind (0 keep the previous tick's position, 1 follow the
 // ball, 2 move toward target), the catch-up pace, the target in pitch pixels and, across the

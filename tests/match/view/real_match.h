@@ -13,8 +13,8 @@
 #include "core/lib_language.h"
 #include "core/lib_main.h"
 #include "match/loading/match_loading.h"
+#include "match/loading/match_world_setup.h"
 #include "match/match_world.h"
-#include "match/sim/player_draw.h"
 #include "match/sim/t_ball.h"
 #include "match/sim/t_coach.h"
 #include "match/sim/t_flagpost.h"
@@ -41,16 +41,6 @@ struct match_look {
     int weather = 0;     // 0 wind, 1 rain, 2 snow, 3 fog
     int intensity = 0;   // 0 none, 1 light, 2 strong
     int wind_dir = 3;
-};
-
-// Draws a player from his ring entry with the sheets of the match, until the players' own
-// drawing takes over; keeps the depth key of the player it stands for.
-class pictured_player : public t_sprite {
-public:
-    explicit pictured_player(std::shared_ptr<t_player> p) : pl(std::move(p)) {}
-    int32_t draw(int32_t f) override { return draw_player_record(*pl, f); }
-    int32_t get_y(int32_t f) override { return pl->get_y(f); }
-    std::shared_ptr<t_player> pl;
 };
 
 // The shade colours of the pitch types, darker by day (sha2) and lighter at night (sha1).
@@ -84,81 +74,27 @@ inline void load_pictured_match(const match_look& look) {
     wind->speed = look.weather == 0 ? look.intensity : 0;
     wind->dir = look.wind_dir;
 
-    // Two club sides of the generated world, the first two sections of two team files.
+    match_settings->pitch_type = look.grass_type;
+
+    // Two club sides of the generated world, the first two sections of two team files, set up
+    // through the match's own loading with every picture and sound.
     const std::u16string files[2] = {u"bra", u"ita"};
-    sprites = {ball};
+    std::shared_ptr<t_team> sides[2];
     for (size_t s = 0; s < 2; ++s) {
         auto t = std::make_shared<t_team>();
         t->ext = files[s];
         t->number = scan_team_file(files[s]).front().number;
         load_team(*t);
-        t->index = static_cast<int32_t>(s);
-        t->side = s == 0 ? -1 : 1;
         t->control = 1;
         t->kit = static_cast<int32_t>(s);  // the visitors in their second kit
-        team[s] = t;
-        for (auto& slot : player[s]) slot.reset();
-        for (size_t j = 0; j < t->players.size() && j < 32; ++j) player[s][j + 1] = t->players[j];
+        sides[s] = t;
     }
-    img_pitch = load_pitch_tiles(look.grass_type, look.time, look.sky);
-    std::vector<std::shared_ptr<t_sprite>> loaded;
-    load_team_sprites(5, loaded);
-    for (const auto& sp : loaded)
-        sprites.push_back(std::make_shared<pictured_player>(std::static_pointer_cast<t_player>(sp)));
-    t_stadium_pictures pics = load_stadium_pictures(look.grass_type, look.weather, look.intensity, 1, sprites);
-    const int fx[4] = {-510, -510, 510, 510}, fy[4] = {-640, 640, -640, 640};
-    for (int k = 0; k < 4; ++k) {
-        auto f = std::make_shared<t_flagpost>();
-        f->img = pics.flagpost;
-        f->x = fx[k];
-        f->y = fy[k];
-        sprites.push_back(f);
-    }
-    for (size_t s = 0; s < 2; ++s) {
-        coach[s] = std::make_shared<t_coach>();
-        coach[s]->img = pics.coach[s];
-        coach[s]->x = -546;
-        coach[s]->y = pics.coach_y[s];
-        sprites.push_back(coach[s]);
-    }
-    for (size_t k = 0; k < 5; ++k) img_crowd[k] = pics.crowd[k];
-    ball->img = pics.ball;
-    img_goal_btm = pics.goal_btm;
-    img_keeper_cd = pics.keeper_cd;
-    img_replay = pics.replay;
-    img_speed = pics.speed;
-    img_jumper = pics.jumper;
-    plat::image_ptr* weather[4] = {&img_wind, &img_rain, &img_snow, &img_fog};
-    *weather[look.weather] = pics.weather;
-    fog_w = pics.fog_w;
-    fog_h = pics.fog_h;
-
-    img_time = load_image("images", "time.png", 1, 0);
-    img_score = load_image("images", "score.png", 1, 0);
-    img_number = load_image("images", "number.png", 1, 0);
-    img_ucode10g = load_image("images", "ucode_10.png", 1, 0);
-    img_ucode14g = load_image("images", "ucode_14.png", 1, 0);
-    img_tactics = load_image("images", "tactics.png", 1, 0);
-    team[0]->load_clnf(1);
-    team[1]->load_clnf(1);
-
-    crowd_list.clear();
-    for (const t_crowd_entry& e : load_crowd("images/stadium/crowd.txt"))
-        crowd_list.push_back(t_crowd{e.x, e.y, e.typ, e.rank});
+    set_up_match(sides[0], sides[1], 1, t_match_options{look.w, look.h, true});
+    team[0]->side = -1;
+    team[1]->side = 1;
+    wind->speed = look.weather == 0 ? look.intensity : 0;
+    wind->dir = look.wind_dir;
     crowd_limit = 12;
-
-    const int lights = look.time == 1 ? 4 : 1;
-    const int32_t shade = look.time == 1 ? grass->sha1 : grass->sha2;
-    for (int k = 0; k < lights; ++k) {
-        t_color_replacement_list list;
-        list.add(0x404040, shade);
-        const std::string n = std::to_string(k);
-        img_player_shadows[k] = load_and_edit_png("images/player/shadows/player_" + n + ".png", list, 1, 0x00F700);
-        img_keeper_shadows[k] = load_and_edit_png("images/player/shadows/keeper_" + n + ".png", list, 1, 0x00F700);
-    }
-    replace_image_color(ball->img, 0xFF005200u, 0xFF000000u | static_cast<uint32_t>(grass->sha1));
-    replace_image_color(ball->img, 0xFF001800u,
-                        0xFF000000u | static_cast<uint32_t>(look.time == 1 ? grass->sha1 : grass->sha2));
 }
 
 // A moment of open play recorded at ring entry f: both sides in shape around the ball, the ball
