@@ -24,7 +24,9 @@
 #include "match/phases/t_match_phase.h"
 #include "match/sim/match_sim.h"
 #include "match/sim/t_ball.h"
+#include "match/sim/t_channel.h"
 #include "match/sim/t_grass.h"
+#include "match/sim/t_sound.h"
 #include "match/sim/t_wind.h"
 #include "match/view/t_camera.h"
 #include "model/t_match_settings.h"
@@ -118,6 +120,9 @@ protected:
         grass->friction = 8 * 0.05f;
         grass->bounce = 65;
         wind = std::make_shared<t_wind>();
+        // A match without its assets: empty sound records, as the world set-up leaves them.
+        sound = std::make_shared<t_sound>();
+        channel = std::make_shared<t_channel>();
         camera = std::make_shared<t_camera>();
         bench_status = std::make_shared<t_bench_status>();
         g_goal.reset();
