@@ -7,6 +7,7 @@
 
 #include "match/phases/t_match_main.h"
 #include "model/t_cup.h"
+#include "model/t_league.h"
 #include "model/t_match.h"
 #include "phase_fixture.h"
 
@@ -148,6 +149,33 @@ TEST_F(MatchChain, CupTieThroughExtraTime) {
     EXPECT_EQ(tie->includes_extra_time, 1);
     EXPECT_EQ(menu->show_result, 1);  // leaving the match for the cup hub shows the result
     cup.reset();
+    competition.reset();
+}
+
+TEST_F(MatchChain, LeagueFixtureGetsItsResultOnceAndEndsAtTheHub) {
+    league = std::make_shared<t_league>();
+    league->number_of_teams = 2;
+    league->rounds = 1;
+    league->initialize(std::make_shared<t_team_list>(t_team_list{team[0], team[1]}));
+    competition = league;
+    menu->status = 2;
+    const auto fixture = league->get_match();
+    fixture->teams = {team[0], team[1]};  // the home side plays as team 0, as the loading sets it
+    const std::vector<step> chain = play();
+
+    std::vector<int32_t> modes;
+    for (const auto& s : chain) modes.push_back(s.mode);
+    // One goal for team 0 in the first half, no extra time after a level score or not.
+    const std::vector<int32_t> want_modes = {36, 37, 38, 39, 40, 37, 38, 39, 53, 54, 55, 37, 38, 39, 56, 66, 67, 21};
+    EXPECT_EQ(modes, want_modes);
+    EXPECT_EQ(fixture->result, (std::vector<int32_t>{1, 0}));
+    // The table counts the match once: a win for team 0, a defeat for team 1.
+    EXPECT_EQ(std::make_tuple(team[0]->won, team[0]->drawn, team[0]->lost, team[0]->goals_for),
+              std::make_tuple(1, 0, 0, 1));
+    EXPECT_EQ(std::make_tuple(team[1]->won, team[1]->drawn, team[1]->lost, team[1]->goals_against),
+              std::make_tuple(0, 0, 1, 1));
+    EXPECT_EQ(team[0]->points, league->points_for_a_win);
+    league.reset();
     competition.reset();
 }
 
