@@ -7,8 +7,12 @@
 #include "match/loading/match_loading.h"
 #include "match/view/t_match_replay.h"
 #include "match/view/t_match_show_highlight.h"
-#include "match/phases/bench_stand_in.h"
 #include "match/phases/restart_stand_in.h"
+#include "match/phases/t_match_bench_enter.h"
+#include "match/phases/t_match_bench_exit.h"
+#include "match/phases/t_match_bench_formation.h"
+#include "match/phases/t_match_bench_substitutions.h"
+#include "match/phases/t_match_bench_tactics.h"
 #include "match/phases/t_match_end.h"
 #include "match/phases/t_match_end_positions.h"
 #include "match/phases/t_match_goal.h"
@@ -275,11 +279,15 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
         case 59:
             return std::make_shared<t_match_full_extra_time_stop>();
         case 60:
+            return std::make_shared<t_match_bench_enter>();
         case 61:
+            return std::make_shared<t_match_bench_substitutions>();
         case 62:
+            return std::make_shared<t_match_bench_formation>();
         case 63:
+            return std::make_shared<t_match_bench_tactics>();
         case 64:
-            return std::make_shared<t_match_bench_stand_in>();
+            return std::make_shared<t_match_bench_exit>();
         case 66:
             return std::make_shared<t_match_end_positions>();
         case 67:

@@ -1,11 +1,10 @@
 // What every phase shares: a transition found inside a tick ends the frame unrecorded and
 // untested, the keys after the ticks in their order, the bench only for a side that reads its
-// device, and the stand-ins that keep a match going through restarts and the bench.
+// device, and the stand-ins that keep a match going through restarts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "match/phases/bench_stand_in.h"
 #include "match/phases/restart_stand_in.h"
 #include "match/phases/t_match_main.h"
 #include "match/phases/t_match_starting_positions.h"
@@ -142,21 +141,6 @@ TEST_F(PhaseFramework, RestartStandInsPutTheBallBackIntoThePitch) {
         EXPECT_LT(std::hypot(ahead_x, ahead_y), std::hypot(ball->x, ball->y));
     }
     EXPECT_EQ(stats[1]->corn + stats[0]->corn, 1);
-}
-
-TEST_F(PhaseFramework, BenchStandInHandsBackOnceFire2IsReleased) {
-    team[0]->control = CONTROL_PLAYER;
-    p[0]->dev = 1;
-    hold(settings.key[0].button_2);
-    bench_status->team = 0;
-    t_match_bench_stand_in b;
-    drain();
-    b.update();
-    EXPECT_TRUE(drain().empty());
-    let_go();
-    b.update();
-    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_RETURN, 0}}));
-    EXPECT_EQ(p[0]->fire20 + p[0]->fire21, 0);
 }
 
 }  // namespace
