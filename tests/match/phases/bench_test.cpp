@@ -197,6 +197,28 @@ TEST_F(Bench, OpensAtEveryWidthAndLeavesTheHeldPhaseAsItWas) {
     }
 }
 
+TEST_F(Bench, EscWhilePanningGoesStraightBack) {
+    game_action_queue->push(ACTION_SET_MODE, MODE_STARTING_POSITIONS);
+    for (int32_t j = 1; j <= 11; ++j) player[0][j]->x = player[0][j]->y = 0.0f;
+    g->run_frame();
+    const auto held = std::dynamic_pointer_cast<t_match_phase>(g->fg_mode);
+    ASSERT_TRUE(held);
+    coach[0]->status = 1;  // left standing by an earlier visit
+    held->bench(0);
+    g->run_frame();  // the call
+    const int32_t at = frame;
+    g->modes.clear();
+    hold(KEY_ESC);
+    g->run_frame();
+    let_go();
+    EXPECT_EQ(g->modes, std::vector<int32_t>{MODE_BENCH_EXIT});
+    EXPECT_EQ(coach[0]->status, 0);  // he sits down though he never stood up on this visit
+    for (int32_t n = 0; n < 1500 && g->fg_mode != held; ++n) g->run_frame();
+    EXPECT_EQ(g->fg_mode, held);
+    EXPECT_EQ(g->modes, std::vector<int32_t>{MODE_BENCH_EXIT});  // no panel opened
+    EXPECT_EQ(frame, at);
+}
+
 // The edge tests on the bench side's device, seen through the tactics panel: a row moves when
 // the stick is let go and once however long it was held, a one-frame push moves nothing, fire 1
 // acts on release and ends the frame's handling, a sideways push or Esc leaves at once, and the
