@@ -82,6 +82,13 @@ t_bench_input t_match_bench::panel_frame() {
     return bench_edges(p[t] ? *p[t] : none, plat::key_down(KEY_ESC));
 }
 
+void t_match_bench::panel_begin() {
+    plat::set_origin(0, 0);
+    plat::set_blend(plat::BLEND_MASK);
+    plat::set_opacity(1.0f);
+    set_color(0x001900, 255);
+}
+
 void t_match_bench::panel_band(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour) {
     fade_rect(x0, y0, x1, y1, 0.5f, colour);
 }

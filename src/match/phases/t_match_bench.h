@@ -59,6 +59,9 @@ protected:
     // The frame the three panels share: both sides' input, the function keys, twelve bench ticks
     // toward the bench with the coaches, then the edge tests on the bench side's input.
     t_bench_input panel_frame();
+    // Starts a panel over the match view: screen origin, masked drawing at full opacity, and the
+    // dark green of the panel's shadow, not scaled by the brightness.
+    static void panel_begin();
     // The panel background row: a translucent band from (x0, y0) to (x1, y1).
     static void panel_band(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
     // The 82 x 66 cell of the bench art at column cx drawn at (x, y).

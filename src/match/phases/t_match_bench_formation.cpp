@@ -108,8 +108,7 @@ void t_match_bench_formation::render() {
 
 void t_match_bench_formation::draw_formation() {
     const int32_t X = screen_w / 3, Y = screen_h / 2 - 150;
-    plat::set_origin(0, 0);
-    set_color(rgb(0, 25, 0), 255);
+    panel_begin();
     draw_frame(X + 2, Y + 2, 250, 18);
     plat::draw_rect(static_cast<float>(X + 86), static_cast<float>(Y + 42), 82, 66);
     draw_frame(X + 2, Y + 127, 250, 182);

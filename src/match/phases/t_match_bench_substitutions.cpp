@@ -73,8 +73,7 @@ void t_match_bench_substitutions::render() {
 
 void t_match_bench_substitutions::draw_bench_players() {
     const int32_t X = screen_w / 3, Y = screen_h / 2 - 100, B = bench_size;
-    plat::set_origin(0, 0);
-    set_color(rgb(0, 25, 0), 255);
+    panel_begin();
     draw_frame(X + 2, Y + 2, 250, 18);
     plat::draw_rect(static_cast<float>(X + 86), static_cast<float>(Y + 42), 82, 66);
     draw_frame(X + 2, Y + 127, 250, 16 * B + 6);

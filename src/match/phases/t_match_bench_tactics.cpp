@@ -40,8 +40,7 @@ void t_match_bench_tactics::render() {
 
 void t_match_bench_tactics::draw_tactics_switch() {
     const int32_t X = screen_w / 3 + 35, Y = screen_h / 2 - 186;
-    plat::set_origin(0, 0);
-    set_color(rgb(0, 25, 0), 255);
+    panel_begin();
     plat::draw_rect(static_cast<float>(X + 51), static_cast<float>(Y + 2), 82, 66);
     draw_frame(X + 2, Y + 82, 180, 294);
 

@@ -219,6 +219,95 @@ TEST_F(Bench, EscWhilePanningGoesStraightBack) {
     EXPECT_EQ(frame, at);
 }
 
+// Where the three panels put their frames, shadows and row bands at 800 x 600, and the colours
+// that tell the rows apart: the current tactics red, the highlight pulsing toward blue (toward
+// yellow while a substitute waits), a row marked for an exchange green.
+TEST_F(Bench, PanelsDrawTheirRowsWhereTheyBelong) {
+    enum look { WHITE, DARK, SHADOW, RED, BLUE, GREEN, YELLOW };
+    struct probe_at {
+        int32_t x, y;
+        look want;
+    };
+    auto is = [](uint32_t c, look want) {
+        const int32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+        switch (want) {
+            case WHITE:
+                return r == 255 && g == 255 && b == 255;
+            case DARK:
+                return r < 20 && g < 20 && b < 20;
+            case SHADOW:
+                return r == 0 && g == 25 && b == 0;
+            case RED:
+                return r > 100 && g < 40 && b < 40;
+            case BLUE:
+                return b > 20 && b > 2 * r && b > 2 * g;
+            case GREEN:
+                return g > 100 && r < 40 && b < 40;
+            case YELLOW:
+                return r > 20 && g > 20 && r > 2 * b && g > 2 * b;
+        }
+        return false;
+    };
+    auto check = [&](const std::vector<probe_at>& probes) {
+        for (const auto& pr : probes) {
+            const uint32_t c = plat::frame_buffer()[pr.y * plat::surface_width() + pr.x] & 0xFFFFFFu;
+            EXPECT_TRUE(is(c, pr.want)) << pr.x << "," << pr.y << " is " << std::hex << c << " not look " << pr.want;
+        }
+    };
+    auto clear = [] {
+        plat::reset_draw_state();
+        plat::set_cls_color(0, 0, 0);
+        plat::cls();
+    };
+
+    {  // BENCH: X 266, Y 200, five places, the third highlighted
+        SCOPED_TRACE("bench");
+        t_match_bench_substitutions m;
+        bench_status->selected_pos = 3;
+        clear();
+        m.draw_bench_players();
+        check({{391, 200, WHITE},
+               {274, 210, DARK},
+               {360, 250, SHADOW},
+               {274, 370, BLUE},
+               {274, 354, DARK},
+               {391, 325, WHITE},
+               {391, 412, WHITE},
+               {391, 416, DARK}});  // the list frame ends after five rows
+    }
+    {  // FORMATION: X 266, Y 150; row 4 marked, row 6 highlighted while a substitute waits
+        SCOPED_TRACE("formation");
+        t_match_bench_formation m;
+        m.for_swap = 4;
+        bench_status->selected_pos = 6;
+        bench_status->for_subs = 12;
+        clear();
+        m.draw_formation();
+        check({{391, 150, WHITE},
+               {274, 337, GREEN},
+               {274, 369, YELLOW},
+               {274, 353, DARK},
+               {274, 449, DARK},
+               {391, 457, WHITE},
+               {360, 200, SHADOW}});
+    }
+    {  // tactics: X 301, Y 114; the team plays slot 2, slot 5 highlighted
+        SCOPED_TRACE("tactics");
+        team[0]->tactics = 2;
+        t_match_bench_tactics m;
+        m.selected_tactics = 5;
+        clear();
+        m.draw_tactics_switch();
+        check({{391, 194, WHITE},
+               {309, 239, RED},
+               {309, 287, BLUE},
+               {309, 207, DARK},
+               {309, 479, DARK},
+               {360, 120, SHADOW},
+               {391, 489, WHITE}});
+    }
+}
+
 // The edge tests on the bench side's device, seen through the tactics panel: a row moves when
 // the stick is let go and once however long it was held, a one-frame push moves nothing, fire 1
 // acts on release and ends the frame's handling, a sideways push or Esc leaves at once, and the
