@@ -420,6 +420,7 @@ TEST_F(Bench, CallingASubstitute) {
     };
     const actions to_formation = {{ACTION_SET_MODE, MODE_BENCH_FORMATION}};
     const std::vector<row> rows = {
+        {0, true, 0, 0, to_formation},  // the title row: the formation panel, nobody called
         {1, false, 0, 1, to_formation},
         {2, true, 0, 6, to_formation},  // the first midfielder in the squad list
         {3, false, 0, 6, to_formation},
@@ -435,6 +436,11 @@ TEST_F(Bench, CallingASubstitute) {
         drain();
         steps(m, {{k0.button_1}, r.left_too ? keys{k0.key_left} : keys{}});
         EXPECT_EQ(drain(), r.queued);
+        if (r.place == 0) {
+            EXPECT_EQ(bench_status->for_subs, 0);
+            EXPECT_EQ(bench_status->selected_pos, 0);
+            continue;
+        }
         auto& pl = *player[0][11 + r.place];
         if (r.place == 4) {
             EXPECT_EQ(pl.status, STATUS_SUBSTITUTED);
@@ -545,7 +551,7 @@ TEST_F(Bench, LeavingWithASubstituteWaitingSendsHimBack) {
         drain();
         if (std::string(r.what) == "title row") {
             bench_status->selected_pos = 0;
-            steps(f, {{k0.button_1}, {}});
+            steps(f, {{k0.button_1}, {k0.key_right}});  // the sideways push in that frame is not acted on
         } else {
             steps(f, {{}});
             let_go();
