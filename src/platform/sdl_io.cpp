@@ -6,10 +6,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 
 #include "platform/backend_parts.h"
 #include "platform/io_internal.h"
 #include "platform/timing.h"
+#include "platform/video.h"
 
 namespace plat {
 
@@ -162,7 +164,23 @@ void handle(const SDL_Event& e) {
             detail::request_quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) detail::release_all();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    detail::release_all();
+                    break;
+                // The window shows whatever it kept: the next frame goes to it whole.
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    detail::repaint_all();
+                    break;
+                default:
+                    break;
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -240,9 +258,22 @@ void handle(const SDL_Event& e) {
     }
 }
 
+// Every query of the game pumps, a hundred and more times a frame, and each pump of SDL asks
+// the display and the devices: they are asked at the first query of each frame, and again only
+// once a millisecond has passed (so a busy wait still sees a release at once). Events already
+// in SDL's queue are taken at every query.
 void sdl_pump() {
+    static int pumped_frame = -1;
+    static std::chrono::steady_clock::time_point pumped_at;
+    const int frame = present_count();
+    const auto now = std::chrono::steady_clock::now();
+    if (frame != pumped_frame || now - pumped_at >= std::chrono::milliseconds(1)) {
+        pumped_frame = frame;
+        pumped_at = now;
+        SDL_PumpEvents();
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
 }
 
 void close_pads() {
