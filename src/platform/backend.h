@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/video.h"
+
 namespace plat {
 
 // What the video service needs of a back end; the frame buffer itself belongs to the
@@ -20,8 +22,13 @@ public:
     // False when the display cannot give that surface; nothing is left open then.
     virtual bool open_surface(int w, int h, int depth, int hz) = 0;
     virtual void close_surface() = 0;
-    virtual void present(const uint32_t* argb, int w, int h) = 0;
+    // Shows these rectangles of the w x h frame buffer; the rest of the window keeps what it
+    // showed. When shows_changes() is false the list is always the whole surface.
+    virtual void present(const uint32_t* argb, int w, int h, const std::vector<screen_rect>& changed) = 0;
     virtual void hide_pointer() = 0;
+    // True when the renderer should compare each frame with the one shown and hand over only
+    // what changed (a real display); false shows every frame whole.
+    virtual bool shows_changes() const = 0;
 };
 
 void install_video_backend(std::unique_ptr<video_backend> v);
@@ -38,6 +45,9 @@ struct headless_options {
     int joysticks = 0;
     // Virtual clock at start, in milliseconds (non-zero so clock-driven effects are repeatable).
     int32_t start_ms = 1000000;
+    // Compare each frame with the one before and hand over only what changed, as a window does
+    // (tests of that); off, every frame is handed over whole and nothing is compared.
+    bool track_changes = false;
 };
 void init_headless(const headless_options& opt = {});
 

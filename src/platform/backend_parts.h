@@ -17,5 +17,10 @@ void shutdown_io();
 
 // The renderer's own state is reset when a back end is installed.
 void reset_video_state();
+// The next present hands over the whole frame (the window was exposed, resized or focused).
+void repaint_all();
+// The pixels of pm are about to change: drawing still pending is done first, and pm gets a
+// new stamp.
+void pixels_change(pixmap& pm);
 
 }  // namespace plat::detail

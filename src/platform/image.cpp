@@ -5,10 +5,13 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <atomic>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/backend_parts.h"
 
 namespace plat {
 
@@ -254,7 +257,13 @@ uint32_t pixmap::read(int x, int y) const {
 
 void pixmap::write(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    detail::pixels_change(*this);
     pixels[size_t(y) * width + x] = argb;
+}
+
+uint64_t new_pixmap_stamp() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void set_mask_color(int r, int g, int b) {
@@ -311,9 +320,14 @@ pixmap_ptr create_pixmap(int w, int h, int format) {
     return pm;
 }
 
-pixmap_ptr lock_image(const image_ptr& img) { return img ? img->frame : nullptr; }
+pixmap_ptr lock_image(const image_ptr& img) {
+    if (img && img->frame) detail::pixels_change(*img->frame);
+    return img ? img->frame : nullptr;
+}
 
-void unlock_image(const image_ptr&) {}
+void unlock_image(const image_ptr& img) {
+    if (img && img->frame) img->frame->stamp = new_pixmap_stamp();
+}
 
 uint32_t read_pixel(const pixmap& pm, int x, int y) { return pm.read(x, y); }
 

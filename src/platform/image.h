@@ -17,11 +17,18 @@ enum image_flag { IMG_PLAIN = 0, IMG_MASKED = 1, IMG_DYNAMIC = 8 };
 // Pixel formats remembered for copies; storage is always ARGB32.
 enum pixel_format { PF_GREY = 1, PF_GREY_ALPHA = 2, PF_RGB = 3, PF_RGBA = 4, PF_ARGB = 5 };
 
+// A number no pixel buffer has had before (the start of a buffer's life, or its pixels changed).
+uint64_t new_pixmap_stamp();
+
 struct pixmap {
     int width = 0;
     int height = 0;
     int format = PF_ARGB;
     std::vector<uint32_t> pixels;  // row-major, width * height
+    // Renewed whenever the pixels may change: by lock_image and unlock_image, write and
+    // write_pixel. The renderer knows a picture drawn again unchanged by it, so pixels are
+    // changed through those calls (or in a buffer not drawn yet), never behind them.
+    uint64_t stamp = new_pixmap_stamp();
 
     uint32_t read(int x, int y) const;        // 0 outside the buffer
     void write(int x, int y, uint32_t argb);  // ignored outside the buffer
@@ -56,7 +63,7 @@ pixmap_ptr load_pixmap(const uint8_t* data, size_t n);
 pixmap_ptr create_pixmap(int w, int h, int format = PF_ARGB);
 
 // Pixel access to frame 0 of an image. Drawing is in software, so locking hands out the
-// frame itself and unlocking only marks it changed.
+// frame itself (after any drawing of it still pending) and unlocking only marks it changed.
 pixmap_ptr lock_image(const image_ptr& img);
 void unlock_image(const image_ptr& img);
 

@@ -1,9 +1,16 @@
-// The SDL2 video back end: a window (or full screen) showing the renderer's frame buffer once a
-// frame through one streaming texture. SDL is only a way to show pixels here; all drawing is
-// done by the software renderer, so the window's own back buffer is never relied upon.
+// The SDL2 video back end: shows the renderer's frame buffer in a window or full screen. SDL is
+// only a way to show pixels here; all drawing is done by the software renderer, which hands
+// over only the rectangles that changed since the frame shown.
+//
+// A window copies those rectangles into its own surface and asks the display to show just them
+// (on X11 a shared-memory image, no graphics driver involved). Full screen, and a window whose
+// surface cannot be had at the frame's size, go through one streaming texture instead, updated
+// rectangle by rectangle and shown synchronised with the display.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/backend_parts.h"
 #include "platform/system.h"
@@ -40,10 +47,19 @@ public:
     bool open_surface(int w, int h, int depth, int) override {
         close_surface();
         const bool full = depth != 0;
-        Uint32 flags = SDL_WINDOW_SHOWN;
-        if (full) flags |= SDL_WINDOW_FULLSCREEN;
-        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!window_) return failed("Cannot open the window: ");
+        if (!full) {
+            // The window's own surface, not one made by a graphics driver behind it; a choice
+            // made in the environment (SDL_FRAMEBUFFER_ACCELERATION) still wins.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+            if (!open_window(w, h, false)) return failed("Cannot open the window: ");
+            surface_ = SDL_GetWindowSurface(window_);
+            if (surface_fits(w, h)) return true;
+            // No surface of that size: a fresh window drawn through the texture instead.
+            surface_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (!open_window(w, h, full)) return failed("Cannot open the window: ");
         if (full) {
             SDL_DisplayMode want{SDL_PIXELFORMAT_RGB888, w, h, 60, nullptr};
             SDL_DisplayMode got;
@@ -67,19 +83,41 @@ public:
         if (window_) SDL_DestroyWindow(window_);
         texture_ = nullptr;
         renderer_ = nullptr;
+        surface_ = nullptr;
         window_ = nullptr;
     }
 
-    void present(const uint32_t* argb, int w, int h) override {
-        if (!texture_) return;
-        SDL_UpdateTexture(texture_, nullptr, argb, w * 4);
+    void present(const uint32_t* argb, int w, int h, const std::vector<screen_rect>& changed) override {
+        if (texture_) {
+            for (const screen_rect& r : changed) {
+                const SDL_Rect area{r.x, r.y, r.w, r.h};
+                SDL_UpdateTexture(texture_, &area, argb + size_t(r.y) * w + r.x, w * 4);
+            }
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        if (!window_) return;
+        // A resize or a mode change replaces the window's surface; the renderer has been told
+        // to hand over the whole frame then.
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_) return;
+        rects_.clear();
+        for (const screen_rect& r : changed) {
+            // Clipped to the surface, in case the window was given another size.
+            const int x0 = r.x, y0 = r.y, x1 = std::min(r.x + r.w, surface_->w), y1 = std::min(r.y + r.h, surface_->h);
+            if (x0 >= x1 || y0 >= y1) continue;
+            copy_rect(argb, w, x0, y0, x1 - x0, y1 - y0);
+            rects_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        }
         (void)h;
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
     }
 
     void hide_pointer() override { SDL_ShowCursor(SDL_DISABLE); }
+
+    bool shows_changes() const override { return true; }
 
 private:
     // Says why on standard error and leaves nothing open; the caller decides what comes next.
@@ -89,10 +127,38 @@ private:
         return false;
     }
 
+    bool open_window(int w, int h, bool full) {
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (full) flags |= SDL_WINDOW_FULLSCREEN;
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        return window_ != nullptr;
+    }
+
+    bool surface_fits(int w, int h) const { return surface_ && surface_->w == w && surface_->h == h; }
+
+    // One rectangle of the frame buffer (row length w) into the window's surface: rows copied
+    // as they are when the surface keeps 32-bit pixels in the same order, converted otherwise.
+    void copy_rect(const uint32_t* argb, int w, int x, int y, int rw, int rh) {
+        const SDL_PixelFormat* f = surface_->format;
+        const uint32_t* src = argb + size_t(y) * w + x;
+        auto* dst =
+            static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch + size_t(x) * f->BytesPerPixel;
+        if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+        if (f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu) {
+            for (int r = 0; r < rh; ++r)
+                std::memcpy(dst + size_t(r) * surface_->pitch, src + size_t(r) * w, size_t(rw) * 4);
+        } else {
+            SDL_ConvertPixels(rw, rh, SDL_PIXELFORMAT_ARGB8888, src, w * 4, f->format, dst, surface_->pitch);
+        }
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    }
+
     std::string title_;
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's own surface, when it is drawn through it
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace

@@ -9,10 +9,22 @@
 // Primitives and glyphs use the tint as their colour with pixel alpha 255.
 // A float position covers pixel i when x <= i + 0.5 < x + w (the pixel-centre rule), which is
 // exact for integer positions; the frame buffer's alpha is always 255.
+//
+// For a real display the cost follows what changes on the screen. A frame's drawing calls are
+// kept, each with the state it was made in, and carried out at the present. A frame that
+// starts by covering the whole surface opaquely (a clear, a full-size background) gives the
+// same pixels as the last one wherever the same calls touch, so only the boxes of the calls
+// that differ from the last frame's are drawn again, each clipped to them. Anything that needs
+// the pixels in the middle of a frame (reading the frame buffer, changing a picture) has the
+// calls carried out first and the rest of the frame drawn at once. Then the frame is compared
+// with the one shown, row by row in bands of columns, and only the rectangles that differ go
+// to the display. The headless back end draws every call at once, as it always did, unless a
+// test asks it to track changes.
 #include "platform/video.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,9 +32,13 @@
 #include "platform/backend.h"
 #include "platform/backend_parts.h"
 #include "platform/builtin_font.h"
+#include "platform/pixel_spans.h"
 #include "platform/system.h"
 
 namespace plat {
+
+using detail::pixel_ctx;
+using detail::span_fn;
 
 namespace {
 
@@ -34,23 +50,69 @@ struct draw_state {
     uint32_t cls = 0xFF000000u;
 };
 
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool same_state(const draw_state& a, const draw_state& b) {
+    return a.tr == b.tr && a.tg == b.tg && a.tb == b.tb && same_bits(a.opacity, b.opacity) && a.blend == b.blend &&
+           same_bits(a.ox, b.ox) && same_bits(a.oy, b.oy) && a.cls == b.cls;
+}
+
 struct surface_state {
     bool open = false;
     int w = 0, h = 0;
     std::vector<uint32_t> fb;
 };
 
+// The pixels drawing may touch, columns x0 .. x1-1 and rows y0 .. y1-1.
+struct clip_box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The frame the display shows, as last handed over, and what the last present handed over.
+struct shown_state {
+    std::vector<uint32_t> pixels;
+    bool whole = true;  // the next present hands over the whole frame
+    std::vector<screen_rect> rects;
+    int count = 0;
+};
+
+// One drawing call as it was made.
+enum class call_kind : uint8_t { cls, rect, plot, line, oval, text, image, image_rect };
+
+struct draw_call {
+    call_kind kind = call_kind::cls;
+    draw_state state;
+    float v[8] = {};  // the call's numbers, in the order of its parameters
+    pixmap_ptr pm;    // pictures: the frame drawn and its stamp when drawn
+    uint64_t stamp = 0;
+    std::u16string text;
+    clip_box box;  // every pixel the call may write lies in it (on the surface)
+};
+
+bool same_call(const draw_call& a, const draw_call& b) {
+    if (a.kind != b.kind || !same_state(a.state, b.state) || a.pm != b.pm || a.stamp != b.stamp || a.text != b.text)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        if (!same_bits(a.v[i], b.v[i])) return false;
+    return true;
+}
+
+// This frame's calls while they are kept rather than drawn, and the last frame's.
+struct call_record {
+    bool keeping = false;  // calls are kept for the present (a display that shows changes)
+    std::vector<draw_call> calls;
+    std::vector<draw_call> last;
+    bool last_whole = false;  // last holds every call of the frame shown, none drawn at once
+};
+
 draw_state g_state;
 surface_state g_surf;
+clip_box g_clip;
+shown_state g_shown;
+call_record g_rec;
 int g_presents = 0;
 
-// What the pixel loops need, derived from the state when a drawing call starts.
-struct pixel_ctx {
-    uint32_t tr, tg, tb;
-    int mask_threshold;    // smallest source alpha that MASK draws (256: none)
-    const uint8_t* alpha;  // effective alpha (0..255) of each source alpha
-    const uint8_t* mod;    // three tables of 256: each channel value times its tint
-};
+void clip_to_surface() { g_clip = {0, 0, g_surf.w, g_surf.h}; }
 
 // The tables are rebuilt only when the opacity or the tint changes.
 float g_lut_opacity = -1;
@@ -81,100 +143,28 @@ pixel_ctx make_ctx() {
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
 
-inline uint32_t div255(uint32_t v) { return (v + 127) / 255; }
-
-inline uint32_t modulate(uint32_t p, const pixel_ctx& c) {
-    return uint32_t(c.mod[(p >> 16) & 255]) << 16 | uint32_t(c.mod[256 + ((p >> 8) & 255)]) << 8 |
-           c.mod[512 + (p & 255)];
-}
-
-inline uint32_t mix(uint32_t m, uint32_t d, uint32_t a) {
-    const uint32_t na = 255 - a;
-    const uint32_t r = div255(((m >> 16) & 255) * a + ((d >> 16) & 255) * na);
-    const uint32_t g = div255(((m >> 8) & 255) * a + ((d >> 8) & 255) * na);
-    const uint32_t b = div255((m & 255) * a + (d & 255) * na);
-    return 0xFF000000u | r << 16 | g << 8 | b;
-}
-
-inline uint32_t add(uint32_t m, uint32_t d, uint32_t a) {
-    const uint32_t r = std::min<uint32_t>(255, ((d >> 16) & 255) + div255(((m >> 16) & 255) * a));
-    const uint32_t g = std::min<uint32_t>(255, ((d >> 8) & 255) + div255(((m >> 8) & 255) * a));
-    const uint32_t b = std::min<uint32_t>(255, (d & 255) + div255((m & 255) * a));
-    return 0xFF000000u | r << 16 | g << 8 | b;
-}
-
-inline uint32_t multiply(uint32_t m, uint32_t d) {
-    const uint32_t r = div255(((m >> 16) & 255) * ((d >> 16) & 255));
-    const uint32_t g = div255(((m >> 8) & 255) * ((d >> 8) & 255));
-    const uint32_t b = div255((m & 255) * (d & 255));
-    return 0xFF000000u | r << 16 | g << 8 | b;
-}
-
-// One row of image pixels onto one row of the frame buffer.
-template <int Mode, bool Tinted>
-void blit_span(uint32_t* d, const uint32_t* s, int n, const pixel_ctx& c) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i];
-        const uint32_t m = Tinted ? modulate(p, c) : (p & 0xFFFFFFu);
-        if constexpr (Mode == BLEND_MASK) {
-            if (int(p >> 24) >= c.mask_threshold) d[i] = 0xFF000000u | m;
-        } else if constexpr (Mode == BLEND_SOLID) {
-            d[i] = 0xFF000000u | m;
-        } else if constexpr (Mode == BLEND_ALPHA) {
-            const uint32_t a = c.alpha[p >> 24];
-            if (a == 255)
-                d[i] = 0xFF000000u | m;
-            else if (a != 0)
-                d[i] = mix(m, d[i], a);
-        } else if constexpr (Mode == BLEND_LIGHT) {
-            const uint32_t a = c.alpha[p >> 24];
-            if (a != 0) d[i] = add(m, d[i], a);
-        } else {
-            d[i] = multiply(m, d[i]);
-        }
-    }
-}
-
-using span_fn = void (*)(uint32_t*, const uint32_t*, int, const pixel_ctx&);
-
-span_fn pick_span(int mode, bool tint) {
-    switch (mode) {
-        case BLEND_SOLID:
-            return tint ? blit_span<BLEND_SOLID, true> : blit_span<BLEND_SOLID, false>;
-        case BLEND_ALPHA:
-            return tint ? blit_span<BLEND_ALPHA, true> : blit_span<BLEND_ALPHA, false>;
-        case BLEND_LIGHT:
-            return tint ? blit_span<BLEND_LIGHT, true> : blit_span<BLEND_LIGHT, false>;
-        case BLEND_SHADE:
-            return tint ? blit_span<BLEND_SHADE, true> : blit_span<BLEND_SHADE, false>;
-        default:
-            return tint ? blit_span<BLEND_MASK, true> : blit_span<BLEND_MASK, false>;
-    }
-}
-
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
 void fill_span(uint32_t* d, int n, const pixel_ctx& c) {
     const uint32_t m = c.tr << 16 | c.tg << 8 | c.tb;
     const uint32_t a = c.alpha[255];
     switch (g_state.blend) {
         case BLEND_SOLID:
-            std::fill(d, d + n, 0xFF000000u | m);
+            detail::fill_words(d, n, 0xFF000000u | m);
             break;
         case BLEND_ALPHA:
             if (a == 255)
-                std::fill(d, d + n, 0xFF000000u | m);
+                detail::fill_words(d, n, 0xFF000000u | m);
             else if (a != 0)
-                for (int i = 0; i < n; ++i) d[i] = mix(m, d[i], a);
+                detail::fill_blend(d, n, m, a, BLEND_ALPHA);
             break;
         case BLEND_LIGHT:
-            if (a != 0)
-                for (int i = 0; i < n; ++i) d[i] = add(m, d[i], a);
+            if (a != 0) detail::fill_blend(d, n, m, a, BLEND_LIGHT);
             break;
         case BLEND_SHADE:
-            for (int i = 0; i < n; ++i) d[i] = multiply(m, d[i]);
+            detail::fill_blend(d, n, m, a, BLEND_SHADE);
             break;
         default:
-            if (255 >= c.mask_threshold) std::fill(d, d + n, 0xFF000000u | m);
+            if (255 >= c.mask_threshold) detail::fill_words(d, n, 0xFF000000u | m);
             break;
     }
 }
@@ -196,12 +186,479 @@ bool any_nan(F... v) {
 double abs_x(float x) { return double(x) + g_state.ox; }
 double abs_y(float y) { return double(y) + g_state.oy; }
 
-// Fills pixel columns [x0, x1) of row y, clipped to the surface.
+// Fills pixel columns [x0, x1) of row y, clipped.
 void fill_row(int y, int x0, int x1, const pixel_ctx& c) {
-    if (y < 0 || y >= g_surf.h) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, g_surf.w);
+    if (y < g_clip.y0 || y >= g_clip.y1) return;
+    x0 = std::max(x0, g_clip.x0);
+    x1 = std::min(x1, g_clip.x1);
     if (x0 < x1) fill_span(g_surf.fb.data() + size_t(y) * g_surf.w + x0, x1 - x0, c);
+}
+
+// --- The primitives, drawn at once within the clip ------------------------------------------
+
+void do_cls() {
+    for (int y = g_clip.y0; y < g_clip.y1; ++y)
+        detail::fill_words(g_surf.fb.data() + size_t(y) * g_surf.w + g_clip.x0, g_clip.x1 - g_clip.x0, g_state.cls);
+}
+
+void do_rect(float x, float y, float w, float h) {
+    if (!(w > 0) || !(h > 0) || any_nan(x, y)) return;
+    const double ax = abs_x(x), ay = abs_y(y);
+    const int x0 = first_px(ax), x1 = first_px(ax + w);
+    const int y0 = std::max(first_px(ay), g_clip.y0), y1 = std::min(first_px(ay + h), g_clip.y1);
+    const pixel_ctx c = make_ctx();
+    for (int row = y0; row < y1; ++row) fill_row(row, x0, x1, c);
+}
+
+void do_plot(float x, float y) {
+    if (any_nan(x, y)) return;
+    const int px = first_px(abs_x(x)), py = first_px(abs_y(y));
+    fill_row(py, px, px + 1, make_ctx());
+}
+
+void do_line(float x1, float y1, float x2, float y2) {
+    if (any_nan(x1, y1, x2, y2)) return;
+    const int64_t X1 = first_px(abs_x(x1)), Y1 = first_px(abs_y(y1));
+    const int64_t X2 = first_px(abs_x(x2)), Y2 = first_px(abs_y(y2));
+    const int64_t dx = X2 - X1, dy = Y2 - Y1;
+    const pixel_ctx c = make_ctx();
+    // The end point is never drawn; a line to its own start draws nothing.
+    if (dy == 0) {
+        if (dx > 0) fill_row(int(Y1), int(X1), int(X2), c);
+        if (dx < 0) fill_row(int(Y1), int(X2 + 1), int(X1 + 1), c);
+        return;
+    }
+    if (dx == 0) {
+        const int r0 = int(dy > 0 ? Y1 : Y2 + 1), r1 = int(dy > 0 ? Y2 : Y1 + 1);
+        for (int r = std::max(r0, g_clip.y0); r < std::min(r1, g_clip.y1); ++r) fill_row(r, int(X1), int(X1) + 1, c);
+        return;
+    }
+    // Steps along the longer axis; the shorter one moves by round(k * minor / major).
+    const bool x_major = std::abs(dx) >= std::abs(dy);
+    const int64_t major = x_major ? std::abs(dx) : std::abs(dy);
+    const int64_t minor = x_major ? std::abs(dy) : std::abs(dx);
+    const int64_t smaj = (x_major ? dx : dy) > 0 ? 1 : -1;
+    const int64_t smin = (x_major ? dy : dx) > 0 ? 1 : -1;
+    const int64_t start = x_major ? X1 : Y1;
+    const int64_t other = x_major ? Y1 : X1;
+    const int64_t lo = x_major ? g_clip.x0 : g_clip.y0, hi = x_major ? g_clip.x1 : g_clip.y1;
+    // Only the steps whose major coordinate lies within the clip.
+    int64_t k0 = 0, k1 = major;
+    if (smaj > 0) {
+        k0 = std::max<int64_t>(k0, lo - start);
+        k1 = std::min<int64_t>(k1, hi - start);
+    } else {
+        k0 = std::max<int64_t>(k0, start - (hi - 1));
+        k1 = std::min<int64_t>(k1, start - lo + 1);
+    }
+    for (int64_t k = k0; k < k1; ++k) {
+        const int64_t a = start + smaj * k;
+        const int64_t b = other + smin * ((2 * k * minor + major) / (2 * major));
+        if (x_major)
+            fill_row(int(b), int(a), int(a) + 1, c);
+        else if (b >= g_clip.x0 && b < g_clip.x1)
+            fill_row(int(a), int(b), int(b) + 1, c);
+    }
+}
+
+void do_oval(float x, float y, float w, float h) {
+    if (!(w > 0) || !(h > 0) || any_nan(x, y)) return;
+    const double ax = pin(abs_x(x)), ay = pin(abs_y(y));
+    const double rx = w / 2.0, ry = h / 2.0, cx = ax + rx, cy = ay + ry;
+    const int y0 = std::max(first_px(ay), g_clip.y0), y1 = std::min(first_px(ay + h), g_clip.y1);
+    const pixel_ctx c = make_ctx();
+    for (int row = y0; row < y1; ++row) {
+        const double t = (row + 0.5 - cy) / ry;
+        if (t * t > 1) continue;
+        const double half = rx * std::sqrt(1 - t * t);
+        fill_row(row, first_px(cx - half), int(std::floor(pin(cx + half - 0.5))) + 1, c);
+    }
+}
+
+template <typename Text>
+void do_glyphs(const Text& text, float x, float y) {
+    if (text.empty() || any_nan(x, y)) return;
+    const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
+    if (y0 >= g_clip.y1 || y0 + builtin_font_height <= g_clip.y0) return;
+    const pixel_ctx c = make_ctx();
+    int gx = x0;
+    for (auto ch : text) {
+        const unsigned code = static_cast<std::make_unsigned_t<decltype(ch)>>(ch);
+        if (gx >= g_clip.x1) break;
+        if (gx + 8 > g_clip.x0 && code < unsigned(builtin_font_glyphs)) {
+            const unsigned char* glyph = builtin_font_8x16 + code * builtin_font_height;
+            for (int r = 0; r < builtin_font_height; ++r) {
+                unsigned bits = glyph[r];
+                // Runs of set pixels are filled together.
+                for (int col = 0; bits && col < 8;) {
+                    if (!(bits & (0x80u >> col))) {
+                        ++col;
+                        continue;
+                    }
+                    int end = col;
+                    while (end < 8 && (bits & (0x80u >> end))) bits &= ~(0x80u >> end++);
+                    fill_row(y0 + r, gx + col, gx + end, c);
+                    col = end;
+                }
+            }
+        }
+        gx += 8;
+    }
+}
+
+void do_image(const pixmap& pm, float x, float y) {
+    if (any_nan(x, y)) return;
+    const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
+    const int cx0 = std::max(x0, g_clip.x0), cx1 = std::min<int64_t>(int64_t(x0) + pm.width, g_clip.x1);
+    const int cy0 = std::max(y0, g_clip.y0), cy1 = std::min<int64_t>(int64_t(y0) + pm.height, g_clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const pixel_ctx c = make_ctx();
+    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    for (int row = cy0; row < cy1; ++row) {
+        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+             pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
+    }
+}
+
+void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float sx, float sy, float sw, float sh) {
+    if (!(w > 0) || !(h > 0) || any_nan(x, y, sx, sy, sw, sh)) return;
+    if (pm.width == 0 || pm.height == 0) return;
+    const double ax = pin(abs_x(x)), ay = pin(abs_y(y));
+    const int cx0 = std::max(first_px(ax), g_clip.x0), cx1 = std::min(first_px(ax + w), g_clip.x1);
+    const int cy0 = std::max(first_px(ay), g_clip.y0), cy1 = std::min(first_px(ay + h), g_clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+
+    // Source column of each destination column: floor(sx + (i + 0.5 - x) * sw / w). Columns
+    // falling outside the image are not drawn; the mapping is monotonic, so the rest is one run.
+    static std::vector<int> cols;
+    cols.resize(size_t(cx1 - cx0));
+    for (int i = cx0; i < cx1; ++i)
+        cols[size_t(i - cx0)] = int(std::floor(pin(double(sx) + (i + 0.5 - ax) * double(sw) / double(w))));
+    int first = 0, last = int(cols.size());
+    while (first < last && (cols[size_t(first)] < 0 || cols[size_t(first)] >= pm.width)) ++first;
+    while (last > first && (cols[size_t(last - 1)] < 0 || cols[size_t(last - 1)] >= pm.width)) --last;
+    if (first >= last) return;
+    const int n = last - first;
+    bool straight = true;
+    for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
+
+    const pixel_ctx c = make_ctx();
+    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    static std::vector<uint32_t> gathered;
+    gathered.resize(size_t(n));
+    for (int row = cy0; row < cy1; ++row) {
+        const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
+        if (src_row < 0 || src_row >= pm.height) continue;
+        const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
+        uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
+        if (straight) {
+            span(dst, src + cols[size_t(first)], n, c);
+        } else {
+            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)]];
+            span(dst, gathered.data(), n, c);
+        }
+    }
+}
+
+// --- Kept calls ----------------------------------------------------------------------------
+
+// The surface pixels of columns first_px(x0) .. first_px(x1) and the same of rows, one pixel
+// wider on every side than any primitive reaches (so rounding never leaves a pixel out).
+clip_box box_of(double x0, double y0, double x1, double y1) {
+    clip_box b{first_px(x0) - 1, first_px(y0) - 1, first_px(x1) + 2, first_px(y1) + 2};
+    b.x0 = std::max(b.x0, 0);
+    b.y0 = std::max(b.y0, 0);
+    b.x1 = std::min(b.x1, g_surf.w);
+    b.y1 = std::min(b.y1, g_surf.h);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) b = {};
+    return b;
+}
+
+// The box of a call made in the current state.
+clip_box call_box(const draw_call& c) {
+    const float* v = c.v;
+    const auto nan = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            if (std::isnan(v[i])) return true;
+        return false;
+    };
+    switch (c.kind) {
+        case call_kind::cls:
+            return {0, 0, g_surf.w, g_surf.h};
+        case call_kind::rect:
+        case call_kind::oval:
+        case call_kind::image_rect:
+            if (nan(4) || !(v[2] > 0) || !(v[3] > 0)) return {};
+            return box_of(abs_x(v[0]), abs_y(v[1]), abs_x(v[0]) + v[2], abs_y(v[1]) + v[3]);
+        case call_kind::plot:
+            if (nan(2)) return {};
+            return box_of(abs_x(v[0]), abs_y(v[1]), abs_x(v[0]), abs_y(v[1]));
+        case call_kind::line:
+            if (nan(4)) return {};
+            return box_of(std::min(abs_x(v[0]), abs_x(v[2])), std::min(abs_y(v[1]), abs_y(v[3])),
+                          std::max(abs_x(v[0]), abs_x(v[2])), std::max(abs_y(v[1]), abs_y(v[3])));
+        case call_kind::text:
+            if (nan(2)) return {};
+            return box_of(abs_x(v[0]), abs_y(v[1]), abs_x(v[0]) + 8.0 * double(c.text.size()),
+                          abs_y(v[1]) + builtin_font_height);
+        case call_kind::image:
+            if (nan(2) || !c.pm) return {};
+            return box_of(abs_x(v[0]), abs_y(v[1]), abs_x(v[0]) + c.pm->width, abs_y(v[1]) + c.pm->height);
+    }
+    return {};
+}
+
+void run_call(const draw_call& c) {
+    g_state = c.state;
+    const float* v = c.v;
+    switch (c.kind) {
+        case call_kind::cls:
+            do_cls();
+            break;
+        case call_kind::rect:
+            do_rect(v[0], v[1], v[2], v[3]);
+            break;
+        case call_kind::plot:
+            do_plot(v[0], v[1]);
+            break;
+        case call_kind::line:
+            do_line(v[0], v[1], v[2], v[3]);
+            break;
+        case call_kind::oval:
+            do_oval(v[0], v[1], v[2], v[3]);
+            break;
+        case call_kind::text:
+            do_glyphs(c.text, v[0], v[1]);
+            break;
+        case call_kind::image:
+            do_image(*c.pm, v[0], v[1]);
+            break;
+        case call_kind::image_rect:
+            do_image_rect(*c.pm, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+    }
+}
+
+bool overlaps(const clip_box& a, const clip_box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// Carries out the calls kept so far and draws the rest of the frame at once: something needs
+// the pixels now. The frame is then compared whole at its present.
+void draw_kept_calls() {
+    if (!g_rec.keeping) return;
+    const draw_state game_state = g_state;
+    clip_to_surface();
+    for (const draw_call& c : g_rec.calls) run_call(c);
+    g_state = game_state;
+    g_rec.calls.clear();
+    g_rec.keeping = false;
+    g_rec.last_whole = false;
+}
+
+// Keeps the call, or draws it at once.
+void make_call(call_kind kind, std::initializer_list<float> v, const pixmap_ptr& pm = nullptr,
+               std::u16string_view text = {}) {
+    if (!g_surf.open) return;
+    draw_call c;
+    c.kind = kind;
+    c.state = g_state;
+    std::copy(v.begin(), v.end(), c.v);
+    if (pm) {
+        c.pm = pm;
+        c.stamp = pm->stamp;
+    }
+    c.text = text;
+    if (!g_rec.keeping) {
+        clip_to_surface();
+        run_call(c);
+        g_state = c.state;
+        return;
+    }
+    c.box = call_box(c);
+    g_rec.calls.push_back(std::move(c));
+}
+
+// True when the call writes every pixel of the surface regardless of what was there.
+bool covers_surface(const draw_call& c) {
+    if (c.box.x0 != 0 || c.box.y0 != 0 || c.box.x1 != g_surf.w || c.box.y1 != g_surf.h) return false;
+    const draw_state& s = c.state;
+    if (c.kind == call_kind::cls) return true;
+    if (c.kind != call_kind::image && c.kind != call_kind::rect) return false;
+    // Where the call lands exactly on whole pixels from the corner, to the far edges.
+    const double x = double(c.v[0]) + s.ox, y = double(c.v[1]) + s.oy;
+    const double w = c.kind == call_kind::image ? c.pm->width : c.v[2];
+    const double h = c.kind == call_kind::image ? c.pm->height : c.v[3];
+    if (first_px(x) > 0 || first_px(y) > 0 || first_px(x + w) < g_surf.w || first_px(y + h) < g_surf.h) return false;
+    const float eff = s.opacity;  // the effective alpha of a source alpha of 255
+    if (s.blend == BLEND_SOLID) return true;
+    if (c.kind == call_kind::rect)
+        return (s.blend == BLEND_MASK && eff >= 0.5f) || (s.blend == BLEND_ALPHA && eff >= 1.f);
+    if (s.blend != BLEND_MASK) return false;
+    // Every pixel of the picture drawn under MASK: its smallest alpha at this opacity. The
+    // answer for the last picture asked about is kept with its stamp.
+    static const pixmap* known = nullptr;
+    static uint64_t known_stamp = 0;
+    static uint32_t known_min = 0;
+    if (known != c.pm.get() || known_stamp != c.stamp) {
+        uint32_t least = 255;
+        for (uint32_t p : c.pm->pixels) least = std::min(least, p >> 24);
+        known = c.pm.get();
+        known_stamp = c.stamp;
+        known_min = least;
+    }
+    return float(known_min) / 255.f * eff >= 0.5f;
+}
+
+// Appends the box to the list, joining boxes that overlap so the list stays disjoint.
+void add_damage(std::vector<clip_box>& list, clip_box b) {
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!overlaps(list[i], b)) continue;
+            b = {std::min(b.x0, list[i].x0), std::min(b.y0, list[i].y0), std::max(b.x1, list[i].x1),
+                 std::max(b.y1, list[i].y1)};
+            list.erase(list.begin() + long(i));
+            joined = true;
+            break;
+        }
+    }
+    list.push_back(b);
+}
+
+// Brings the frame buffer up to this frame's calls and returns where it may differ from the
+// frame before, or nullopt-like false in whole when anything may have changed.
+void draw_frame(std::vector<clip_box>& damage, bool& whole) {
+    damage.clear();
+    whole = true;
+    if (!g_rec.keeping) return;  // drawn already, call by call
+    std::vector<draw_call>& now = g_rec.calls;
+    const std::vector<draw_call>& last = g_rec.last;
+    const draw_state game_state = g_state;
+    if (g_rec.last_whole && now.size() == last.size() && !now.empty() && covers_surface(now[0])) {
+        whole = false;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (same_call(now[i], last[i])) continue;
+            add_damage(damage, now[i].box);
+            add_damage(damage, last[i].box);
+        }
+        // A few separate boxes are drawn apart; many, as the one box holding them all.
+        if (damage.size() > 16) {
+            clip_box all = damage[0];
+            for (const clip_box& b : damage)
+                all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+            damage.assign(1, all);
+        }
+        for (const clip_box& b : damage) {
+            g_clip = b;
+            for (const draw_call& c : now)
+                if (overlaps(c.box, b)) run_call(c);
+        }
+    } else {
+        clip_to_surface();
+        for (const draw_call& c : now) run_call(c);
+    }
+    g_state = game_state;
+    clip_to_surface();
+}
+
+// --- What changed since the frame shown ----------------------------------------------------
+
+// Columns are compared in bands this wide, so changes side by side in one stretch of rows
+// (two widgets in a row) go as rectangles of their own rather than one spanning both.
+constexpr int band_px = 64;
+// More rectangles than this go as their bounding box: each one costs the display a request.
+constexpr size_t max_rects = 48;
+
+// Appends to out the rectangles within the box where now differs from shown (both surface
+// sized): in each band, a run of consecutive rows with a difference becomes one rectangle from
+// its leftmost to its rightmost differing column.
+void find_changes(const uint32_t* now, const uint32_t* shown, const clip_box& box, std::vector<screen_rect>& out) {
+    struct run {
+        int y0 = -1, x0 = 0, x1 = 0;
+    };
+    const int w = g_surf.w;
+    const int first_band = box.x0 / band_px, bands = (box.x1 + band_px - 1) / band_px - first_band;
+    static std::vector<run> runs;
+    runs.assign(size_t(bands), run{});
+    auto close = [&](int k, int y) {
+        run& r = runs[size_t(k)];
+        if (r.y0 < 0) return;
+        out.push_back({r.x0, r.y0, r.x1 - r.x0, y - r.y0});
+        r.y0 = -1;
+    };
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint32_t* a = now + size_t(y) * w;
+        const uint32_t* b = shown + size_t(y) * w;
+        if (std::memcmp(a + box.x0, b + box.x0, size_t(box.x1 - box.x0) * sizeof(uint32_t)) == 0) {
+            for (int k = 0; k < bands; ++k) close(k, y);
+            continue;
+        }
+        for (int k = 0; k < bands; ++k) {
+            const int bx0 = std::max(box.x0, (first_band + k) * band_px);
+            const int bx1 = std::min(box.x1, (first_band + k + 1) * band_px);
+            int x0 = bx0;
+            while (x0 < bx1 && a[x0] == b[x0]) ++x0;
+            if (x0 == bx1) {
+                close(k, y);
+                continue;
+            }
+            int x1 = bx1;
+            while (a[x1 - 1] == b[x1 - 1]) --x1;
+            run& r = runs[size_t(k)];
+            if (r.y0 < 0) {
+                r = {y, x0, x1};
+            } else {
+                r.x0 = std::min(r.x0, x0);
+                r.x1 = std::max(r.x1, x1);
+            }
+        }
+    }
+    for (int k = 0; k < bands; ++k) close(k, box.y1);
+}
+
+// Top to bottom, then left to right; a rectangle over the same rows as the one before it, in
+// the next band, joins it; too many become their bounding box.
+void tidy_rects(std::vector<screen_rect>& rects) {
+    std::sort(rects.begin(), rects.end(), [](const screen_rect& p, const screen_rect& q) {
+        return p.y != q.y ? p.y < q.y : (p.h != q.h ? p.h < q.h : p.x < q.x);
+    });
+    size_t kept = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (kept > 0) {
+            screen_rect& last = rects[kept - 1];
+            if (rects[i].y == last.y && rects[i].h == last.h &&
+                rects[i].x / band_px == (last.x + last.w - 1) / band_px + 1) {
+                last.w = rects[i].x + rects[i].w - last.x;
+                continue;
+            }
+        }
+        rects[kept++] = rects[i];
+    }
+    rects.resize(kept);
+    if (rects.size() <= max_rects) return;
+    int x0 = g_surf.w, y0 = g_surf.h, x1 = 0, y1 = 0;
+    for (const screen_rect& r : rects) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    rects.assign(1, {x0, y0, x1 - x0, y1 - y0});
+}
+
+// Copies the rectangles of the frame buffer into the shown frame.
+void keep_shown(const std::vector<screen_rect>& rects) {
+    for (const screen_rect& r : rects)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            std::memcpy(g_shown.pixels.data() + size_t(y) * g_surf.w + r.x,
+                        g_surf.fb.data() + size_t(y) * g_surf.w + r.x, size_t(r.w) * sizeof(uint32_t));
+}
+
+// Starts a frame: calls are kept when the display shows changes.
+void start_frame() {
+    g_rec.calls.clear();
+    g_rec.keeping = g_surf.open && current_video_backend().shows_changes();
+    clip_to_surface();
 }
 
 }  // namespace
@@ -221,6 +678,9 @@ bool try_open_surface(int w, int h, int depth, int hz) {
     g_surf.w = w;
     g_surf.h = h;
     g_surf.fb.assign(size_t(w) * h, 0xFF000000u);
+    g_shown = shown_state{};
+    g_rec = call_record{};
+    start_frame();
     return true;
 }
 
@@ -233,6 +693,9 @@ void close_surface() {
     if (!g_surf.open) return;
     current_video_backend().close_surface();
     g_surf = surface_state{};
+    g_shown = shown_state{};
+    g_rec = call_record{};
+    clip_to_surface();
 }
 
 bool surface_open() { return g_surf.open; }
@@ -241,20 +704,58 @@ int surface_height() { return g_surf.h; }
 void hide_pointer() { current_video_backend().hide_pointer(); }
 
 void present() {
-    if (g_surf.open) current_video_backend().present(g_surf.fb.data(), g_surf.w, g_surf.h);
     ++g_presents;
+    if (!g_surf.open) return;
+    video_backend& v = current_video_backend();
+    std::vector<clip_box> damage;
+    bool whole_frame = true;
+    const bool kept = g_rec.keeping;
+    draw_frame(damage, whole_frame);
+    g_rec.last.swap(g_rec.calls);
+    g_rec.last_whole = kept;
+
+    std::vector<screen_rect>& rects = g_shown.rects;
+    rects.clear();
+    const screen_rect all{0, 0, g_surf.w, g_surf.h};
+    if (!v.shows_changes()) {
+        rects.push_back(all);
+    } else if (g_shown.whole || g_shown.pixels.size() != g_surf.fb.size()) {
+        g_shown.pixels = g_surf.fb;
+        rects.push_back(all);
+    } else {
+        if (whole_frame) damage.assign(1, clip_box{0, 0, g_surf.w, g_surf.h});
+        for (const clip_box& b : damage) find_changes(g_surf.fb.data(), g_shown.pixels.data(), b, rects);
+        tidy_rects(rects);
+        keep_shown(rects);
+    }
+    g_shown.whole = false;
+    start_frame();
+    if (rects.empty() || g_surf.w == 0 || g_surf.h == 0) return;
+    v.present(g_surf.fb.data(), g_surf.w, g_surf.h, rects);
+    ++g_shown.count;
 }
 
 int present_count() { return g_presents; }
 
-uint32_t* frame_buffer() { return g_surf.fb.data(); }
+const std::vector<screen_rect>& presented_rects() { return g_shown.rects; }
+
+int shown_count() { return g_shown.count; }
+
+uint32_t* frame_buffer() {
+    draw_kept_calls();
+    return g_surf.fb.data();
+}
 
 uint32_t frame_pixel(int x, int y) {
     if (x < 0 || y < 0 || x >= g_surf.w || y >= g_surf.h) return 0;
+    draw_kept_calls();
     return g_surf.fb[size_t(y) * g_surf.w + x];
 }
 
-bool save_frame_png(const std::string& path) { return save_png(path, g_surf.fb.data(), g_surf.w, g_surf.h); }
+bool save_frame_png(const std::string& path) {
+    draw_kept_calls();
+    return save_png(path, g_surf.fb.data(), g_surf.w, g_surf.h);
+}
 
 // --- Drawing state ------------------------------------------------------------------------
 
@@ -291,184 +792,58 @@ void reset_draw_state() { g_state = draw_state{}; }
 
 // --- Primitives ---------------------------------------------------------------------------
 
-void cls() { std::fill(g_surf.fb.begin(), g_surf.fb.end(), g_state.cls); }
+void cls() { make_call(call_kind::cls, {}); }
 
-void draw_rect(float x, float y, float w, float h) {
-    if (!g_surf.open || !(w > 0) || !(h > 0) || any_nan(x, y)) return;
-    const double ax = abs_x(x), ay = abs_y(y);
-    const int x0 = first_px(ax), x1 = first_px(ax + w);
-    const int y0 = std::max(first_px(ay), 0), y1 = std::min(first_px(ay + h), g_surf.h);
-    const pixel_ctx c = make_ctx();
-    for (int row = y0; row < y1; ++row) fill_row(row, x0, x1, c);
+void draw_rect(float x, float y, float w, float h) { make_call(call_kind::rect, {x, y, w, h}); }
+
+void plot(float x, float y) { make_call(call_kind::plot, {x, y}); }
+
+void draw_line(float x1, float y1, float x2, float y2) { make_call(call_kind::line, {x1, y1, x2, y2}); }
+
+void draw_oval(float x, float y, float w, float h) { make_call(call_kind::oval, {x, y, w, h}); }
+
+void draw_text(std::u16string_view text, float x, float y) {
+    if (text.empty()) return;
+    make_call(call_kind::text, {x, y}, nullptr, text);
 }
 
-void plot(float x, float y) {
-    if (!g_surf.open || any_nan(x, y)) return;
-    const int px = first_px(abs_x(x)), py = first_px(abs_y(y));
-    fill_row(py, px, px + 1, make_ctx());
+void draw_text(std::string_view latin1, float x, float y) {
+    if (latin1.empty()) return;
+    // Latin-1 bytes are the first 256 glyph codes, as the 16-bit units are.
+    std::u16string wide(latin1.size(), u'\0');
+    for (size_t i = 0; i < latin1.size(); ++i) wide[i] = static_cast<unsigned char>(latin1[i]);
+    make_call(call_kind::text, {x, y}, nullptr, wide);
 }
 
-void draw_line(float x1, float y1, float x2, float y2) {
-    if (!g_surf.open || any_nan(x1, y1, x2, y2)) return;
-    const int64_t X1 = first_px(abs_x(x1)), Y1 = first_px(abs_y(y1));
-    const int64_t X2 = first_px(abs_x(x2)), Y2 = first_px(abs_y(y2));
-    const int64_t dx = X2 - X1, dy = Y2 - Y1;
-    const pixel_ctx c = make_ctx();
-    // The end point is never drawn; a line to its own start draws nothing.
-    if (dy == 0) {
-        if (dx > 0) fill_row(int(Y1), int(X1), int(X2), c);
-        if (dx < 0) fill_row(int(Y1), int(X2 + 1), int(X1 + 1), c);
-        return;
-    }
-    if (dx == 0) {
-        const int r0 = int(dy > 0 ? Y1 : Y2 + 1), r1 = int(dy > 0 ? Y2 : Y1 + 1);
-        for (int r = std::max(r0, 0); r < std::min(r1, g_surf.h); ++r) fill_row(r, int(X1), int(X1) + 1, c);
-        return;
-    }
-    // Steps along the longer axis; the shorter one moves by round(k * minor / major).
-    const bool x_major = std::abs(dx) >= std::abs(dy);
-    const int64_t major = x_major ? std::abs(dx) : std::abs(dy);
-    const int64_t minor = x_major ? std::abs(dy) : std::abs(dx);
-    const int64_t smaj = (x_major ? dx : dy) > 0 ? 1 : -1;
-    const int64_t smin = (x_major ? dy : dx) > 0 ? 1 : -1;
-    const int64_t start = x_major ? X1 : Y1;
-    const int64_t other = x_major ? Y1 : X1;
-    const int64_t limit = x_major ? g_surf.w : g_surf.h;
-    // Only the steps whose major coordinate lies on the surface.
-    int64_t k0 = 0, k1 = major;
-    if (smaj > 0) {
-        k0 = std::max<int64_t>(k0, -start);
-        k1 = std::min<int64_t>(k1, limit - start);
-    } else {
-        k0 = std::max<int64_t>(k0, start - (limit - 1));
-        k1 = std::min<int64_t>(k1, start + 1);
-    }
-    for (int64_t k = k0; k < k1; ++k) {
-        const int64_t a = start + smaj * k;
-        const int64_t b = other + smin * ((2 * k * minor + major) / (2 * major));
-        if (x_major)
-            fill_row(int(b), int(a), int(a) + 1, c);
-        else if (b >= 0 && b < g_surf.w)
-            fill_row(int(a), int(b), int(b) + 1, c);
-    }
-}
-
-void draw_oval(float x, float y, float w, float h) {
-    if (!g_surf.open || !(w > 0) || !(h > 0) || any_nan(x, y)) return;
-    const double ax = pin(abs_x(x)), ay = pin(abs_y(y));
-    const double rx = w / 2.0, ry = h / 2.0, cx = ax + rx, cy = ay + ry;
-    const int y0 = std::max(first_px(ay), 0), y1 = std::min(first_px(ay + h), g_surf.h);
-    const pixel_ctx c = make_ctx();
-    for (int row = y0; row < y1; ++row) {
-        const double t = (row + 0.5 - cy) / ry;
-        if (t * t > 1) continue;
-        const double half = rx * std::sqrt(1 - t * t);
-        fill_row(row, first_px(cx - half), int(std::floor(pin(cx + half - 0.5))) + 1, c);
-    }
-}
-
-namespace {
-
-template <typename Text>
-void draw_glyphs(const Text& text, float x, float y) {
-    if (!g_surf.open || text.empty() || any_nan(x, y)) return;
-    const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
-    if (y0 >= g_surf.h || y0 + builtin_font_height <= 0) return;
-    const pixel_ctx c = make_ctx();
-    int gx = x0;
-    for (auto ch : text) {
-        const unsigned code = static_cast<std::make_unsigned_t<decltype(ch)>>(ch);
-        if (gx >= g_surf.w) break;
-        if (gx + 8 > 0 && code < unsigned(builtin_font_glyphs)) {
-            const unsigned char* glyph = builtin_font_8x16 + code * builtin_font_height;
-            for (int r = 0; r < builtin_font_height; ++r) {
-                unsigned bits = glyph[r];
-                // Runs of set pixels are filled together.
-                for (int col = 0; bits && col < 8;) {
-                    if (!(bits & (0x80u >> col))) {
-                        ++col;
-                        continue;
-                    }
-                    int end = col;
-                    while (end < 8 && (bits & (0x80u >> end))) bits &= ~(0x80u >> end++);
-                    fill_row(y0 + r, gx + col, gx + end, c);
-                    col = end;
-                }
-            }
-        }
-        gx += 8;
-    }
-}
-
-}  // namespace
-
-void draw_text(std::u16string_view text, float x, float y) { draw_glyphs(text, x, y); }
-void draw_text(std::string_view latin1, float x, float y) { draw_glyphs(latin1, x, y); }
 int text_width(std::u16string_view text) { return int(text.size()) * 8; }
 int text_width(std::string_view latin1) { return int(latin1.size()) * 8; }
 
 void draw_image(const image& img, float x, float y) {
-    if (!g_surf.open || !img.frame || any_nan(x, y)) return;
-    const pixmap& pm = *img.frame;
-    const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
-    const int cx0 = std::max(x0, 0), cx1 = std::min<int64_t>(int64_t(x0) + pm.width, g_surf.w);
-    const int cy0 = std::max(y0, 0), cy1 = std::min<int64_t>(int64_t(y0) + pm.height, g_surf.h);
-    if (cx0 >= cx1 || cy0 >= cy1) return;
-    const pixel_ctx c = make_ctx();
-    const span_fn span = pick_span(g_state.blend, tinted());
-    for (int row = cy0; row < cy1; ++row) {
-        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
-             pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
-    }
+    if (!img.frame) return;
+    make_call(call_kind::image, {x, y}, img.frame);
 }
 
 void draw_image_rect(const image& img, float x, float y, float w, float h, float sx, float sy, float sw, float sh) {
-    if (!g_surf.open || !img.frame || !(w > 0) || !(h > 0) || any_nan(x, y, sx, sy, sw, sh)) return;
-    const pixmap& pm = *img.frame;
-    if (pm.width == 0 || pm.height == 0) return;
-    const double ax = pin(abs_x(x)), ay = pin(abs_y(y));
-    const int cx0 = std::max(first_px(ax), 0), cx1 = std::min(first_px(ax + w), g_surf.w);
-    const int cy0 = std::max(first_px(ay), 0), cy1 = std::min(first_px(ay + h), g_surf.h);
-    if (cx0 >= cx1 || cy0 >= cy1) return;
-
-    // Source column of each destination column: floor(sx + (i + 0.5 - x) * sw / w). Columns
-    // falling outside the image are not drawn; the mapping is monotonic, so the rest is one run.
-    static std::vector<int> cols;
-    cols.resize(size_t(cx1 - cx0));
-    for (int i = cx0; i < cx1; ++i)
-        cols[size_t(i - cx0)] = int(std::floor(pin(double(sx) + (i + 0.5 - ax) * double(sw) / double(w))));
-    int first = 0, last = int(cols.size());
-    while (first < last && (cols[size_t(first)] < 0 || cols[size_t(first)] >= pm.width)) ++first;
-    while (last > first && (cols[size_t(last - 1)] < 0 || cols[size_t(last - 1)] >= pm.width)) --last;
-    if (first >= last) return;
-    const int n = last - first;
-    bool straight = true;
-    for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
-
-    const pixel_ctx c = make_ctx();
-    const span_fn span = pick_span(g_state.blend, tinted());
-    static std::vector<uint32_t> gathered;
-    gathered.resize(size_t(n));
-    for (int row = cy0; row < cy1; ++row) {
-        const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
-        if (src_row < 0 || src_row >= pm.height) continue;
-        const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
-        uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
-        if (straight) {
-            span(dst, src + cols[size_t(first)], n, c);
-        } else {
-            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)]];
-            span(dst, gathered.data(), n, c);
-        }
-    }
+    if (!img.frame) return;
+    make_call(call_kind::image_rect, {x, y, w, h, sx, sy, sw, sh}, img.frame);
 }
 
 namespace detail {
 
 void reset_video_state() {
     g_surf = surface_state{};
+    g_shown = shown_state{};
+    g_rec = call_record{};
     g_state = draw_state{};
     g_presents = 0;
+    clip_to_surface();
+}
+
+void repaint_all() { g_shown.whole = true; }
+
+void pixels_change(pixmap& pm) {
+    draw_kept_calls();
+    pm.stamp = new_pixmap_stamp();
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -25,9 +26,24 @@ bool surface_open();
 int surface_width();
 int surface_height();
 void hide_pointer();
-// Shows the frame buffer: exactly once a frame in the main loop.
+// Shows the frame buffer: exactly once a frame in the main loop. Only what differs from the
+// frame shown before reaches the display: an unchanged frame is not shown again, a frame that
+// changed in a few places hands over just those rectangles. The first frame after opening,
+// and the next one after the window was exposed, resized or given the focus, go whole.
 void present();
+// Every call of present, shown or not (frames as the input's taps count them).
 int present_count();
+
+// A rectangle of the frame buffer in pixels: columns x .. x+w-1, rows y .. y+h-1.
+struct screen_rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const screen_rect&) const = default;
+};
+// What the last present handed to the display, exactly the parts that changed (disjoint, top
+// to bottom); empty when nothing changed. A headless back end keeps track only when asked to.
+const std::vector<screen_rect>& presented_rects();
+// Presents that handed anything to the display.
+int shown_count();
 
 // The frame buffer, row-major, surface_width() * surface_height() pixels.
 uint32_t* frame_buffer();

@@ -2,9 +2,10 @@
 // the line end-point rule, clipping, scaling, text and the surface's life.
 #include "platform/video.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -122,6 +123,83 @@ TEST_F(VideoTest, TintModulatesImagesAndIsTheColourOfText) {
     for (auto [x, y] : changed())
         if (x >= 20) colours.insert(plat::frame_pixel(x, y));
     EXPECT_EQ(colours, (std::set<uint32_t>{0xFF0A141E}));
+}
+
+// The pixel rules worked out one pixel at a time, for comparing runs of any length with.
+uint32_t rule_pixel(int mode, float opacity, uint32_t tint, uint32_t src, uint32_t dst) {
+    const auto ch = [](uint32_t v, int shift) { return (v >> shift) & 255; };
+    const auto div = [](uint32_t v) { return (v + 127) / 255; };
+    const float eff = float(src >> 24) / 255.f * opacity;
+    const uint32_t a = uint32_t(std::clamp(std::lround(eff * 255.f), 0l, 255l));
+    uint32_t out = 0xFF000000u;
+    for (int shift : {16, 8, 0}) {
+        const uint32_t m = div(ch(src, shift) * ch(tint, shift)), d = ch(dst, shift);
+        uint32_t v = d;
+        switch (mode) {
+            case plat::BLEND_MASK:
+                v = eff >= 0.5f ? m : d;
+                break;
+            case plat::BLEND_SOLID:
+                v = m;
+                break;
+            case plat::BLEND_ALPHA:
+                v = div(m * a + d * (255 - a));
+                break;
+            case plat::BLEND_LIGHT:
+                v = std::min<uint32_t>(255, d + div(m * a));
+                break;
+            default:
+                v = div(m * d);
+                break;
+        }
+        out |= v << shift;
+    }
+    return out;
+}
+
+TEST_F(VideoTest, RunsOfEveryLengthFollowThePixelRules) {
+    // Images and filled rectangles in every blend mode, runs of 1 to 11 pixels (groups of four
+    // and what is left), over a background that differs at every pixel.
+    constexpr int w = 24, h = 12;
+    plat::open_surface(w, h);
+    auto under = plat::create_image(w, h, plat::IMG_PLAIN);
+    for (int i = 0; i < w * h; ++i) under->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+    auto over = plat::create_image(16, 1, plat::IMG_MASKED);
+    const uint32_t alphas[] = {255, 0, 127, 128, 200, 255, 255, 1, 64, 255, 254, 255, 0, 255, 90, 255};
+    for (int x = 0; x < 16; ++x) over->frame->pixels[size_t(x)] = alphas[x] << 24 | (uint32_t(x) * 0x9E3779B9u >> 8);
+    const uint32_t tints[] = {0xFFFFFF, 0xF7F7F7, 0x00FF80, 0x1020FF};
+    for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
+        for (float opacity : {1.f, 0.7f, 0.3f})
+            for (uint32_t tint : tints)
+                for (bool fill : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << " opacity " << opacity << " tint " << std::hex
+                                                    << tint << (fill ? " fill" : " image"));
+                    plat::reset_draw_state();
+                    plat::set_blend(plat::BLEND_SOLID);
+                    plat::draw_image(*under, 0, 0);
+                    plat::set_blend(mode);
+                    plat::set_opacity(opacity);
+                    plat::set_tint(int(tint >> 16), int(tint >> 8 & 255), int(tint & 255));
+                    for (int n = 1; n <= 11; ++n) {
+                        if (fill)
+                            plat::draw_rect(float(n), float(n % h), float(n), 1);
+                        else
+                            plat::draw_image_rect(*over, float(n), float(n % h), float(n), 1, float(n % 5), 0, float(n),
+                                                  1);
+                    }
+                    for (int n = 1; n <= 11; ++n)
+                        for (int x = 0; x < w; ++x) {
+                            const int y = n % h;
+                            const uint32_t d = under->frame->pixels[size_t(y) * w + x];
+                            uint32_t want = d;
+                            if (x >= n && x < 2 * n) {
+                                const uint32_t src =
+                                    fill ? 0xFF000000u | tint : over->frame->pixels[size_t(n % 5 + x - n)];
+                                want = rule_pixel(mode, opacity, fill ? 0xFFFFFF : tint, src, d);
+                            }
+                            ASSERT_EQ(plat::frame_pixel(x, y), want) << "run " << n << " x " << x;
+                        }
+                }
 }
 
 TEST_F(VideoTest, ButtonBevelSetsExactlyTheListedPixels) {
