@@ -95,6 +95,23 @@ TEST_F(data_test, StartUpLoadsEverythingAndFadesTheNoticeIn) {
     EXPECT_TRUE(dynamic_cast<MenuMain*>(game->fg_mode.get()));
 }
 
+TEST_F(data_test, BackgroundsAreDecodedWhenAskedForAndFreedOnceLeftBehind) {
+    ASSERT_TRUE(fs::exists("images/backgrounds"));
+    plat::init_headless();
+    t_backgrounds b;
+    std::weak_ptr<plat::image> main_menu = b.get("menu_main.jpg");  // held by no screen
+    const plat::image_ptr edit = b.get("menu_edit.jpg");            // held by a screen
+    EXPECT_FALSE(main_menu.expired());                              // one of the last two asked for
+    b.get("menu_control.jpg");
+    b.get("menu_set_team.jpg");
+    EXPECT_TRUE(main_menu.expired());
+    EXPECT_EQ(b.get("menu_edit.jpg"), edit);  // the same picture for as long as it is held
+    const plat::image_ptr again = b.get("menu_main.jpg");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 1024);
+    EXPECT_EQ(b.get("menu_main.jpg"), again);
+}
+
 TEST_F(data_test, FullScreenFallsBackToAWindowWithoutA1024By768Mode) {
     ASSERT_TRUE(fs::exists("language"));
     t_settings s;
