@@ -146,7 +146,9 @@ measure() {
     sleep "$seconds"
     t1=$(cpu_ticks "$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(date +%s%N)
     f1=$(probe 8); p1=$(probe 16); u1=$(probe 24)
-    local rss anon private
+    local rss anon private size
+    # The window's size tells the screen reached: 1024x768 for the menus, 800x600 for the match.
+    size=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 | xargs -r xdotool getwindowgeometry 2>/dev/null | awk '/Geometry/ { print $2 }')
     rss=$(mem_kb "/proc/$game_pid/status" VmRSS)
     anon=$(mem_kb "/proc/$game_pid/status" RssAnon)
     private=$(awk '$1 ~ /^Private_/ { s += $2 } END { print s }' "/proc/$game_pid/smaps_rollup")
@@ -155,11 +157,11 @@ measure() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 
-    awk -v s="$screen" -v cpu=$((t1 - t0)) -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
+    awk -v s="$screen" -v size="${size:-?}" -v cpu=$((t1 - t0)) -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
         -v rss="$rss" -v anon="$anon" -v priv="$private" -v start=$(((first - launched) / 1000000)) -v start_cpu=$((first_cpu / 1000000)) \
         -v frames=$((f1 - f0)) -v px=$((p1 - p0)) -v ups=$((u1 - u0)) 'BEGIN {
-        printf "%-7s cpu %5.1f %%  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
-            s, 100 * cpu / hz / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
+        printf "%-7s %-9s cpu %5.1f %%  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
+            s, size, 100 * cpu / hz / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
             frames / secs, px / secs, ups / secs
     }'
 }
