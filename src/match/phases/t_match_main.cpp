@@ -148,7 +148,7 @@ void t_match_main::update() {
 
 int32_t t_match_main::tick() {
     ball->update();
-    // (the ball's highest point, zmax, comes with the simulation's ball)
+    ball->zmax = std::max(ball->zmax, ball->z);  // the highest point of the ball's flight
     // The attacking team attacks the end the ball was in at the start of the tick (team 1 when
     // it started on the halfway line).
     const int32_t a = team[0]->side == -ball->side.y ? 0 : 1;
