@@ -72,13 +72,15 @@ bool t_game::run_frame() {
     if (!fg_mode) end = true;
     if (end) plat::print("quit");
 
-    if (t_game_mode_ptr mode = fg_mode) mode->render();
+    if (t_game_mode_ptr mode = fg_mode) render_front(*mode);
     if (debug != 0) Draw_Text(megabytes(static_cast<double>(plat::mem_allocated())), 10, 36, 1);
     flushmem();
     if (debug != 0) Draw_Text(megabytes(static_cast<double>(plat::mem_allocated())), 10, 46, 1);
     plat::present();
     return !end;
 }
+
+void t_game::render_front(t_game_mode& mode) { mode.render(); }
 
 void t_game::loop() {
     while (run_frame()) {

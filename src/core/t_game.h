@@ -26,6 +26,9 @@ public:
     virtual bool run_frame();
     // A new screen for a game mode number; none for 76; fatal for any other number.
     virtual t_game_mode_ptr new_mode(int32_t mode);
+    // Draws the screen in front for the frame (its render); a game run without a picture may do
+    // only what drawing changes besides the picture.
+    virtual void render_front(t_game_mode& mode);
 
     t_game_mode_ptr fg_mode;    // updated and drawn every frame; none ends the loop
     t_game_mode_ptr hold_mode;  // the mode held under a called mode

@@ -37,6 +37,7 @@ std::array<std::shared_ptr<t_flagpost>, 4> flagposts;
 int32_t bench_side = 0;
 std::vector<std::shared_ptr<t_sprite>> sprites;
 int32_t crowd_limit = 0;
+bool match_drawn = true;
 
 std::u16string message;
 int32_t message_timer = 0;

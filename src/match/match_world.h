@@ -63,6 +63,9 @@ extern int32_t bench_side;
 // flags and the coaches. Sorted stably by y_compare every drawn frame.
 extern std::vector<std::shared_ptr<t_sprite>> sprites;
 extern int32_t crowd_limit;  // crowd members of a rank up to this are drawn
+// False while matches are played without a picture (tools, tests, the soak): the loading then
+// sets up the world alone, with no progress bar, pictures or sounds.
+extern bool match_drawn;
 
 // --- On-screen message and the drawn frame's clock --------------------------------------------
 extern std::u16string message;  // what the last function key did; shown for 1200 ms

@@ -11,6 +11,7 @@
 #include "core/t_settings.h"
 #include "match/loading/match_assets.h"
 #include "match/loading/match_world_setup.h"
+#include "match/match_world.h"
 #include "model/t_team.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -73,6 +74,7 @@ MatchLoading::MatchLoading() {
     if (debug != 0) memory(u"inizio match");
 
     set_up_match_world(plat::rnd_int);
+    if (!match_drawn) return;
 
     draw_progress_frame(-1);  // the empty bar; the pitch tiles load behind it
     // The sheets fill the bar's first half, the hair its second.

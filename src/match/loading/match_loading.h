@@ -11,7 +11,8 @@
 class MatchLoading : public t_match_mode {
 public:
     // The whole loading runs here, presenting its own progress frames: when it returns the match
-    // world is complete and the crowd can be heard.
+    // world is complete and the crowd can be heard (a match played without a picture has its
+    // world only).
     MatchLoading();
     // Hands over to the walk-out (mode 36); reads no input.
     void update() override;
