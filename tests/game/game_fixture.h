@@ -70,6 +70,10 @@ protected:
         plat::headless::schedule({f, plat::headless::EV_KEY_DOWN, key});
         plat::headless::schedule({f + 1, plat::headless::EV_KEY_UP, key});
     }
+    // A character typed after `after` more frames.
+    static void type(char16_t c, int32_t after = 0) {
+        plat::headless::schedule({plat::present_count() + after, plat::headless::EV_CHAR, c});
+    }
     // A left click at (x, y) after `after` more frames.
     static void click(int32_t x, int32_t y, int32_t after = 0) {
         const int f = plat::present_count() + after;

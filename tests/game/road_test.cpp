@@ -1,0 +1,68 @@
+// The game's roads played whole on the game loop with scripted input: each records the chain of
+// modes made and stops with the stalled mode's number when its frame cap is hit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game_fixture.h"
+#include "match/match_world.h"
+#include "model/t_team.h"
+
+namespace {
+
+using road = game_test::game_world;
+
+constexpr int32_t KEY_FIRE = 188;  // key set 1's fire in the menus
+constexpr int32_t KEY_RIGHT = 39;
+constexpr int32_t KEY_DOWN = 40;
+
+// A match's share of a chain: from the loading to the screen after it, every mode one of the
+// match's, its start and end in the order every match takes.
+void expect_whole_match(const std::vector<int32_t>& chain, int32_t after) {
+    auto first = std::find(chain.begin(), chain.end(), 31);
+    ASSERT_NE(first, chain.end());
+    const std::vector<int32_t> start(first, std::min(first + 5, chain.end()));
+    EXPECT_EQ(start, (std::vector<int32_t>{31, 36, 37, 38, 39}));
+    ASSERT_EQ(chain.back(), after);
+    const std::vector<int32_t> end(chain.end() - 4, chain.end());
+    EXPECT_EQ(end, (std::vector<int32_t>{56, 66, 67, after}));
+    for (auto it = first; it != chain.end() - 1; ++it) EXPECT_TRUE(*it >= 31 && *it <= 68) << *it;
+    EXPECT_NE(std::find(first, chain.end(), 55), chain.end());  // half time was reached
+}
+
+TEST_F(road, FriendlyComputerAgainstComputerPlayedAgainAndLeft) {
+    match_drawn = false;
+    start();
+    // The notice, FRIENDLY, CLUB TEAMS, the first country and division, the two first clubs of
+    // the list's two columns, PLAY, then PLAY MATCH on the presentation screen.
+    type(u'x', 40);
+    for (int32_t k = 0; k < 6; ++k) tap(KEY_FIRE, 110 + 64 * k);
+    tap(KEY_RIGHT, 494);
+    tap(KEY_FIRE, 498);
+    tap(KEY_DOWN, 562);
+    for (int32_t k = 0; k < 4; ++k) tap(KEY_FIRE, 566 + 64 * k);
+    click(812, 714, 800);
+    click(472, 285, 900);
+
+    const t_road menus = until(31, 1500);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 5, 8, 9, 10, 12, 18, 31}));
+    t_road first = until(19, 30000);
+    first.modes.insert(first.modes.begin(), 31);
+    expect_whole_match(first.modes, 19);
+    const auto teams = std::make_pair(team[0]->name, team[1]->name);
+
+    // PLAY MATCH again: the same teams.
+    tap(KEY_FIRE, 40);
+    const t_road again = until(19, 30000);
+    EXPECT_EQ(again.modes.front(), 31);
+    expect_whole_match(again.modes, 19);
+    EXPECT_EQ(std::make_pair(team[0]->name, team[1]->name), teams);
+
+    // EXIT: the main menu.
+    click(512, 717, 40);
+    const t_road left = until(1, 400);
+    EXPECT_EQ(left.modes, (std::vector<int32_t>{1}));
+    match_drawn = true;
+}
+
+}  // namespace
