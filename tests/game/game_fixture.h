@@ -64,6 +64,7 @@ protected:
         game_action_queue->push(ACTION_FADE_IN, 0);
     }
 
+public:
     // A key tapped (down, up in the next frame) after `after` more frames.
     static void tap(int32_t key, int32_t after = 0) {
         const int f = plat::present_count() + after;
@@ -82,6 +83,7 @@ protected:
         plat::headless::schedule({f + 4, plat::headless::EV_MOUSE_UP, 1});
     }
 
+protected:
     // Runs until mode is made, failing with the chain and the stalled mode at the frame cap.
     t_road until(int32_t mode, int32_t cap) {
         t_road r = run_road(*g, [mode](int32_t m) { return m == mode; }, cap);

@@ -6,6 +6,8 @@
 
 #include "game_fixture.h"
 #include "match/match_world.h"
+#include "core/input.h"
+#include "core/t_settings.h"
 #include "model/t_team.h"
 
 namespace {
@@ -30,19 +32,27 @@ void expect_whole_match(const std::vector<int32_t>& chain, int32_t after) {
     EXPECT_NE(std::find(first, chain.end(), 55), chain.end());  // half time was reached
 }
 
+// From the start to the friendly's team list: the notice, FRIENDLY, CLUB TEAMS, the first
+// confederation, country and division; the first club of the list's left column picked for the
+// computer, with `human` a second press making it a human side (key set 1); the first of the
+// right column for the computer; PLAY.
+void friendly_teams(bool human) {
+    using game_test::game_world;
+    game_world::type(u'x', 40);
+    for (int32_t k = 0; k < 6; ++k) game_world::tap(KEY_FIRE, 110 + 64 * k);
+    if (human) game_world::tap(KEY_FIRE, 460);
+    game_world::tap(KEY_RIGHT, 494);
+    game_world::tap(KEY_FIRE, 498);
+    game_world::tap(KEY_DOWN, 562);
+    for (int32_t k = 0; k < 4; ++k) game_world::tap(KEY_FIRE, 566 + 64 * k);
+    game_world::click(812, 714, 800);
+}
+
 TEST_F(road, FriendlyComputerAgainstComputerPlayedAgainAndLeft) {
     match_drawn = false;
     start();
-    // The notice, FRIENDLY, CLUB TEAMS, the first country and division, the two first clubs of
-    // the list's two columns, PLAY, then PLAY MATCH on the presentation screen.
-    type(u'x', 40);
-    for (int32_t k = 0; k < 6; ++k) tap(KEY_FIRE, 110 + 64 * k);
-    tap(KEY_RIGHT, 494);
-    tap(KEY_FIRE, 498);
-    tap(KEY_DOWN, 562);
-    for (int32_t k = 0; k < 4; ++k) tap(KEY_FIRE, 566 + 64 * k);
-    click(812, 714, 800);
-    click(472, 285, 900);
+    friendly_teams(false);
+    click(472, 285, 900);  // PLAY MATCH on the presentation screen
 
     const t_road menus = until(31, 1500);
     EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 5, 8, 9, 10, 12, 18, 31}));
@@ -62,6 +72,38 @@ TEST_F(road, FriendlyComputerAgainstComputerPlayedAgainAndLeft) {
     click(512, 717, 40);
     const t_road left = until(1, 400);
     EXPECT_EQ(left.modes, (std::vector<int32_t>{1}));
+    match_drawn = true;
+}
+
+TEST_F(road, FriendlyHumanWithKeySetOneAgainstComputer) {
+    match_drawn = false;
+    start();
+    friendly_teams(true);
+    click(724, 710, 900);   // PLAY MATCH on the human side's team screen
+    click(472, 285, 1000);  // and on the presentation screen
+    const t_road menus = until(31, 1600);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 5, 8, 9, 10, 12, 15, 18, 31}));
+    EXPECT_EQ(team[0]->control, CONTROL_PLAYER);
+    EXPECT_EQ(p[0]->dev, 1);
+    EXPECT_EQ(team[1]->control, CONTROL_COMPUTER);
+
+    // Now and then the human pushes his stick to the right and presses fire on the way: his
+    // kick-offs and restarts wait for a kick, which needs both.
+    t_road match = run_road(
+        *g, [](int32_t m) { return m == 19; }, 30000,
+        [](int32_t k) {
+            if (k % 60 != 0) return;
+            const int f = plat::present_count();
+            const t_key_set& keys = settings.key[0];
+            plat::headless::schedule({f, plat::headless::EV_KEY_DOWN, keys.key_right});
+            plat::headless::schedule({f + 3, plat::headless::EV_KEY_DOWN, keys.button_1});
+            plat::headless::schedule({f + 9, plat::headless::EV_KEY_UP, keys.button_1});
+            plat::headless::schedule({f + 12, plat::headless::EV_KEY_UP, keys.key_right});
+        });
+    EXPECT_EQ(match.stalled, 0) << "stalled in mode " << match.stalled;
+    EXPECT_TRUE(match.finite);
+    match.modes.insert(match.modes.begin(), 31);
+    expect_whole_match(match.modes, 19);
     match_drawn = true;
 }
 
