@@ -8,6 +8,8 @@
 #include "match/match_world.h"
 #include "core/input.h"
 #include "core/t_settings.h"
+#include "model/t_league.h"
+#include "model/t_match.h"
 #include "model/t_team.h"
 
 namespace {
@@ -104,6 +106,62 @@ TEST_F(road, FriendlyHumanWithKeySetOneAgainstComputer) {
     EXPECT_TRUE(match.finite);
     match.modes.insert(match.modes.begin(), 31);
     expect_whole_match(match.modes, 19);
+    match_drawn = true;
+}
+
+TEST_F(road, DiyLeagueOfFourPlayedThroughItsHubMixingMatchAndResult) {
+    match_drawn = false;
+    start();
+    // DIY COMPETITION, LEAGUE, four teams (two clicks on the count), CLUB TEAMS, the first
+    // confederation, country and division, the first four clubs of the left column, PLAY.
+    type(u'x', 40);
+    tap(KEY_DOWN, 110);
+    tap(KEY_FIRE, 114);
+    click(512, 320, 200);
+    click(720, 272, 300);
+    click(720, 272, 308);
+    click(512, 525, 320);
+    for (int32_t k = 0; k < 4; ++k) tap(KEY_FIRE, 390 + 64 * k);
+    for (int32_t k = 0; k < 3; ++k) {
+        tap(KEY_DOWN, 590 + 10 * k);
+        tap(KEY_FIRE, 594 + 10 * k);
+    }
+    click(812, 714, 640);
+    const t_road menus = until(21, 1000);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 6, 20, 8, 9, 10, 12, 21}));
+    const auto league = std::dynamic_pointer_cast<t_league>(competition);
+    ASSERT_TRUE(league);
+    ASSERT_EQ(league->calendar_current.size(), 6u);
+
+    // Even fixtures watched through the presentation screen, odd ones settled by RESULT; NEXT
+    // MATCH after each.
+    for (size_t k = 0; k < league->calendar_current.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto fixture = league->calendar_current[k];
+        if (k % 2 == 0) {
+            click(192, 717, 40);  // VIEW MATCH
+            EXPECT_EQ(until(18, 200).modes, (std::vector<int32_t>{18}));
+            click(472, 285, 40);  // PLAY MATCH
+            expect_whole_match(until(21, 30000).modes, 21);
+            ASSERT_EQ(fixture->result.size(), 2u);
+            EXPECT_EQ(fixture->result, (std::vector<int32_t>{stats[0]->goal, stats[1]->goal}));
+        } else {
+            click(432, 717, 40);  // VIEW RESULT
+            EXPECT_EQ(until(21, 200).modes, (std::vector<int32_t>{21}));
+            EXPECT_EQ(fixture->result.size(), 2u);
+        }
+        click(312, 717, 40);  // NEXT MATCH
+        EXPECT_EQ(until(21, 200).modes, (std::vector<int32_t>{21}));
+    }
+    EXPECT_EQ(league->ended, 1);
+    int32_t played = 0, scored = 0, conceded = 0;
+    for (const auto& t : *league->teams) {
+        played += t->won + t->drawn + t->lost;
+        scored += t->goals_for;
+        conceded += t->goals_against;
+    }
+    EXPECT_EQ(played, 12);
+    EXPECT_EQ(scored, conceded);
     match_drawn = true;
 }
 
