@@ -8,6 +8,7 @@
 #include "match/match_world.h"
 #include "core/input.h"
 #include "core/t_settings.h"
+#include "model/t_cup.h"
 #include "model/t_league.h"
 #include "model/t_match.h"
 #include "model/t_team.h"
@@ -28,8 +29,10 @@ void expect_whole_match(const std::vector<int32_t>& chain, int32_t after) {
     const std::vector<int32_t> start(first, std::min(first + 5, chain.end()));
     EXPECT_EQ(start, (std::vector<int32_t>{31, 36, 37, 38, 39}));
     ASSERT_EQ(chain.back(), after);
-    const std::vector<int32_t> end(chain.end() - 4, chain.end());
-    EXPECT_EQ(end, (std::vector<int32_t>{56, 66, 67, after}));
+    const std::vector<int32_t> end(chain.end() - 3, chain.end());
+    EXPECT_EQ(end, (std::vector<int32_t>{66, 67, after}));
+    // Full time, or the end of extra time.
+    EXPECT_TRUE(chain.end()[-4] == 56 || chain.end()[-4] == 59) << chain.end()[-4];
     for (auto it = first; it != chain.end() - 1; ++it) EXPECT_TRUE(*it >= 31 && *it <= 68) << *it;
     EXPECT_NE(std::find(first, chain.end(), 55), chain.end());  // half time was reached
 }
@@ -162,6 +165,71 @@ TEST_F(road, DiyLeagueOfFourPlayedThroughItsHubMixingMatchAndResult) {
     }
     EXPECT_EQ(played, 12);
     EXPECT_EQ(scored, conceded);
+    match_drawn = true;
+}
+
+TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
+    match_drawn = false;
+    start();
+    // DIY COMPETITION, CUP; rounds from 4 on to 3 (5, 6, 1, 2, 3); the first two rounds of two
+    // legs; CLUB TEAMS, the first confederation, country and division, the first eight clubs of
+    // the left column, PLAY.
+    type(u'x', 40);
+    tap(KEY_DOWN, 110);
+    tap(KEY_FIRE, 114);
+    click(512, 400, 200);
+    for (int32_t k = 0; k < 5; ++k) click(372, 247, 300 + 8 * k);
+    click(406, 329, 350);
+    click(406, 361, 358);
+    click(512, 555, 370);
+    for (int32_t k = 0; k < 4; ++k) tap(KEY_FIRE, 440 + 64 * k);
+    for (int32_t k = 0; k < 7; ++k) {
+        tap(KEY_DOWN, 640 + 10 * k);
+        tap(KEY_FIRE, 644 + 10 * k);
+    }
+    click(812, 714, 730);
+    const t_road menus = until(29, 1000);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 6, 28, 8, 9, 10, 12, 29}));
+    const auto cup = std::dynamic_pointer_cast<t_cup>(competition);
+    ASSERT_TRUE(cup);
+    ASSERT_EQ(cup->rounds, 3);
+    EXPECT_EQ(std::make_tuple(cup->round[0].legs, cup->round[1].legs, cup->round[2].legs), std::make_tuple(2, 2, 1));
+
+    // Every fourth fixture watched through the presentation screen, the rest settled by RESULT;
+    // NEXT MATCH after each. Four ties of two legs, two of two legs and the final make 13
+    // fixtures at least; a tie still level after extra time, with no shoot-out, is replayed.
+    int32_t fixtures = 0, watched = 0;
+    while (cup->ended == 0 && fixtures < 20) {
+        SCOPED_TRACE(fixtures);
+        const auto fixture = cup->get_match();
+        ASSERT_TRUE(fixture);
+        if (fixtures % 4 == 0) {
+            ++watched;
+            click(192, 717, 40);  // VIEW MATCH
+            EXPECT_EQ(until(18, 200).modes, (std::vector<int32_t>{18}));
+            click(472, 285, 40);  // PLAY MATCH
+            const t_road played = until(29, 40000);
+            expect_whole_match(played.modes, 29);
+            // Extra time is played only when the tie stands level after its last leg.
+            const bool extra = std::find(played.modes.begin(), played.modes.end(), 57) != played.modes.end();
+            EXPECT_EQ(extra, fixture->includes_extra_time == 1);
+        } else {
+            click(432, 717, 40);  // VIEW RESULT
+            EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
+        }
+        EXPECT_EQ(fixture->result.size(), 2u);
+        // A tie still level after extra time is settled by a shoot-out.
+        if (!fixture->result_penalties.empty()) {
+            EXPECT_NE(fixture->result_penalties[0], fixture->result_penalties[1]);
+        }
+        ++fixtures;
+        if (cup->ended != 0) break;  // the final decided: nothing to move on to
+        click(312, 717, 40);  // NEXT MATCH
+        EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
+    }
+    EXPECT_EQ(cup->ended, 1);
+    EXPECT_GE(fixtures, 13);
+    EXPECT_GE(watched, 4);
     match_drawn = true;
 }
 
