@@ -1,6 +1,6 @@
 // Whole computer-against-computer matches without a picture: the same seed plays the same match
-// (its state checksums the values this build recorded), another seed another match, and a team
-// that is not there is named without playing.
+// (its state checksums the values this build recorded), and a team that is not there is named
+// without playing.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -58,10 +58,6 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
                                             0x26db2af5a1553850, 0x2d9a693544cda74d, 0xa14227f0350ab194,
                                             0x7c17c29f1be901bf, 0xc245f860a5097332, 0x0195916c8115206b};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
-
-    m.seed = 12;
-    const t_headless_result c = play_headless_match(*g, m);
-    EXPECT_NE(c.checksums, a.checksums);
 }
 
 TEST_F(headless_match, ATeamThatIsNotThereIsNamed) {

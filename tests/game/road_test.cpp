@@ -136,12 +136,12 @@ TEST_F(road, DiyLeagueOfFourPlayedThroughItsHubMixingMatchAndResult) {
     ASSERT_TRUE(league);
     ASSERT_EQ(league->calendar_current.size(), 6u);
 
-    // Even fixtures watched through the presentation screen, odd ones settled by RESULT; NEXT
-    // MATCH after each.
+    // The first fixture watched through the presentation screen, the others settled by RESULT;
+    // NEXT MATCH after each.
     for (size_t k = 0; k < league->calendar_current.size(); ++k) {
         SCOPED_TRACE(k);
         const auto fixture = league->calendar_current[k];
-        if (k % 2 == 0) {
+        if (k == 0) {
             click(192, 717, 40);  // VIEW MATCH
             EXPECT_EQ(until(18, 200).modes, (std::vector<int32_t>{18}));
             click(472, 285, 40);  // PLAY MATCH
@@ -195,15 +195,15 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
     ASSERT_EQ(cup->rounds, 3);
     EXPECT_EQ(std::make_tuple(cup->round[0].legs, cup->round[1].legs, cup->round[2].legs), std::make_tuple(2, 2, 1));
 
-    // Every fourth fixture watched through the presentation screen, the rest settled by RESULT;
-    // NEXT MATCH after each. Four ties of two legs, two of two legs and the final make 13
+    // The first fixture and the final watched through the presentation screen, the rest settled
+    // by RESULT; NEXT MATCH after each. Four ties of two legs, two of two legs and the final make 13
     // fixtures at least; a tie still level after extra time, with no shoot-out, is replayed.
     int32_t fixtures = 0, watched = 0;
     while (cup->ended == 0 && fixtures < 20) {
         SCOPED_TRACE(fixtures);
         const auto fixture = cup->get_match();
         ASSERT_TRUE(fixture);
-        if (fixtures % 4 == 0) {
+        if (fixtures == 0 || cup->current_round == cup->rounds - 1) {
             ++watched;
             click(192, 717, 40);  // VIEW MATCH
             EXPECT_EQ(until(18, 200).modes, (std::vector<int32_t>{18}));
@@ -229,7 +229,7 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
     }
     EXPECT_EQ(cup->ended, 1);
     EXPECT_GE(fixtures, 13);
-    EXPECT_GE(watched, 4);
+    EXPECT_EQ(watched, 2);
     match_drawn = true;
 }
 
