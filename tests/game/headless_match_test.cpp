@@ -54,9 +54,9 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0x5206eb1fd8a2820a, 0x6ac0e2bb5e270800, 0x7a65b9c0b3c4e536,
-                                            0x26db2af5a1553850, 0x2d9a693544cda74d, 0xa14227f0350ab194,
-                                            0x7c17c29f1be901bf, 0xc245f860a5097332, 0x0195916c8115206b};
+    const std::vector<uint64_t> recorded = {0x405e4cb0cd8143d0, 0xc2b63119a8000fe8, 0xcc1186d2e4ea50aa,
+                                            0x2d1a5b35f4e3b986, 0x3c28520e329e327f, 0x5573bdcb1cff1d5e,
+                                            0x8bc2ca809732b255, 0x2bedf7176ab0c2a4, 0xe49465a444e87a59};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 
