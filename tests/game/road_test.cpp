@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "game_fixture.h"
 #include "match/match_world.h"
@@ -41,9 +43,9 @@ void expect_whole_match(const std::vector<int32_t>& chain, int32_t after) {
 // confederation, country and division; the first club of the list's left column picked for the
 // computer, with `human` a second press making it a human side (key set 1); the first of the
 // right column for the computer; PLAY.
-void friendly_teams(bool human) {
+void friendly_teams(bool human, bool notice = true) {
     using game_test::game_world;
-    game_world::type(u'x', 40);
+    if (notice) game_world::type(u'x', 40);
     for (int32_t k = 0; k < 6; ++k) game_world::tap(KEY_FIRE, 110 + 64 * k);
     if (human) game_world::tap(KEY_FIRE, 460);
     game_world::tap(KEY_RIGHT, 494);
@@ -230,6 +232,45 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
     EXPECT_EQ(cup->ended, 1);
     EXPECT_GE(fixtures, 13);
     EXPECT_EQ(watched, 2);
+    match_drawn = true;
+}
+
+TEST_F(road, EditedTeamSavedThenPlayedInAFriendly) {
+    match_drawn = false;
+    start();
+    // EDIT TEAMS, CLUB TEAMS, the first confederation, country and division, the first club;
+    // QQ typed after its first player's surname, Enter, SAVE.
+    type(u'x', 40);
+    tap(KEY_DOWN, 110);
+    tap(KEY_DOWN, 114);
+    tap(KEY_FIRE, 118);
+    for (int32_t k = 1; k < 6; ++k) tap(KEY_FIRE, 126 + 64 * k);
+    click(468, 96, 520);
+    type(u'Q', 530);
+    type(u'Q', 532);
+    tap(13, 534);
+    click(740, 726, 545);
+    EXPECT_EQ(until(16, 1000).modes, (std::vector<int32_t>{33, 1, 7, 8, 9, 10, 13, 16}));
+    EXPECT_EQ(until(13, 600).modes, (std::vector<int32_t>{13}));
+    // The team file holds the new name.
+    std::ifstream f("data/team_eng.qzt", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_NE(file.find("BRAMBRIDGEQQ"), std::string::npos);
+
+    // EXIT back to the main menu, then a friendly of the same club against the computer.
+    for (int32_t k = 0; k < 6 && g->fg_mode_number != 1; ++k) {
+        click(512, 717, 40);
+        run_road(*g, [](int32_t) { return true; }, 200);
+    }
+    ASSERT_EQ(g->fg_mode_number, 1);
+    friendly_teams(false, false);
+    click(472, 285, 900);
+    until(31, 1500);
+    EXPECT_EQ(team[0]->players.at(0)->surname, u"BRAMBRIDGEQQ");
+    EXPECT_EQ(player[0][1]->surname, u"BRAMBRIDGEQQ");
+    t_road match = until(19, 30000);
+    match.modes.insert(match.modes.begin(), 31);
+    expect_whole_match(match.modes, 19);
     match_drawn = true;
 }
 
