@@ -86,7 +86,8 @@ public:
 protected:
     // Runs until mode is made, failing with the chain and the stalled mode at the frame cap.
     t_road until(int32_t mode, int32_t cap) {
-        t_road r = run_road(*g, [mode](int32_t m) { return m == mode; }, cap);
+        t_road r = run_road(
+            *g, [mode](int32_t m) { return m == mode; }, cap);
         EXPECT_EQ(r.stalled, 0) << "stalled in mode " << r.stalled << " waiting for mode " << mode;
         EXPECT_TRUE(r.finite);
         return r;

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "game_fixture.h"
-#include "match/match_world.h"
 #include "core/input.h"
 #include "core/t_settings.h"
+#include "game_fixture.h"
+#include "match/match_world.h"
 #include "model/t_cup.h"
 #include "model/t_league.h"
 #include "model/t_match.h"
@@ -226,7 +226,7 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
         }
         ++fixtures;
         if (cup->ended != 0) break;  // the final decided: nothing to move on to
-        click(312, 717, 40);  // NEXT MATCH
+        click(312, 717, 40);         // NEXT MATCH
         EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
     }
     EXPECT_EQ(cup->ended, 1);
@@ -260,7 +260,8 @@ TEST_F(road, EditedTeamSavedThenPlayedInAFriendly) {
     // EXIT back to the main menu, then a friendly of the same club against the computer.
     for (int32_t k = 0; k < 6 && g->fg_mode_number != 1; ++k) {
         click(512, 717, 40);
-        run_road(*g, [](int32_t) { return true; }, 200);
+        run_road(
+            *g, [](int32_t) { return true; }, 200);
     }
     ASSERT_EQ(g->fg_mode_number, 1);
     friendly_teams(false, false);

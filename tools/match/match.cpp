@@ -43,11 +43,11 @@
 
 namespace {
 
-const std::vector<std::string> pitch_words = {"frozen", "muddy",  "wet",   "soft",  "normal",
-                                              "dry",    "hard",   "snowed", "white", "random"};
+const std::vector<std::string> pitch_words = {"frozen", "muddy", "wet",    "soft",  "normal",
+                                              "dry",    "hard",  "snowed", "white", "random"};
 const std::vector<std::string> weather_words = {"wind", "rain", "snow", "fog", "random"};
 const std::vector<std::string> time_words = {"day", "night", "random"};
-const std::vector<std::pair<int, int>> sizes = {{640, 400},  {640, 480},  {800, 600},   {1024, 768},
+const std::vector<std::pair<int, int>> sizes = {{640, 400},  {640, 480},   {800, 600},   {1024, 768},
                                                 {1280, 960}, {1280, 1024}, {1600, 1200}, {1680, 1050}};
 
 struct options {
@@ -139,7 +139,8 @@ void print_result(const t_headless_match& m, const t_headless_result& r, bool ev
 // The k-th soak match: teams, pitch, weather, time, length and display size from a small
 // generator of its own, so the game's generator is left to the matches.
 t_headless_match soak_match(const t_headless_match& base, int32_t k, const std::vector<std::string>& teams) {
-    uint64_t x = static_cast<uint64_t>(base.seed) * 6364136223846793005ULL + static_cast<uint64_t>(k) * 1442695040888963407ULL;
+    uint64_t x =
+        static_cast<uint64_t>(base.seed) * 6364136223846793005ULL + static_cast<uint64_t>(k) * 1442695040888963407ULL;
     auto next = [&](int32_t n) {
         x = x * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int32_t>((x >> 33) % static_cast<uint64_t>(n));
@@ -168,7 +169,8 @@ std::vector<std::string> soak_teams() {
     std::vector<std::string> out;
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator("data"))
-        if (e.path().extension() == ".qzt" && e.path().stem().string().rfind("team_", 0) == 0) files.push_back(e.path());
+        if (e.path().extension() == ".qzt" && e.path().stem().string().rfind("team_", 0) == 0)
+            files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         const std::string key = f.stem().string().substr(5);
@@ -229,8 +231,8 @@ int main(int argc, char** argv) {
             if (r.road.stalled != 0 || !r.road.finite) status = 1;
         }
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("soak: %d matches, %" PRId64 " goals (%.2f a match), %" PRId64 " minutes of play, %.1f s\n",
-                    o.soak, goals, static_cast<double>(goals) / o.soak, match_minutes, secs);
+        std::printf("soak: %d matches, %" PRId64 " goals (%.2f a match), %" PRId64 " minutes of play, %.1f s\n", o.soak,
+                    goals, static_cast<double>(goals) / o.soak, match_minutes, secs);
     }
     g.reset();
     game.reset();
