@@ -7,22 +7,27 @@
 #include "match/loading/match_loading.h"
 #include "match/view/t_match_replay.h"
 #include "match/view/t_match_show_highlight.h"
-#include "match/phases/restart_stand_in.h"
 #include "match/phases/t_match_bench_enter.h"
 #include "match/phases/t_match_bench_exit.h"
 #include "match/phases/t_match_bench_formation.h"
 #include "match/phases/t_match_bench_substitutions.h"
 #include "match/phases/t_match_bench_tactics.h"
+#include "match/phases/t_match_corner_kick.h"
 #include "match/phases/t_match_end.h"
 #include "match/phases/t_match_end_positions.h"
 #include "match/phases/t_match_goal.h"
+#include "match/phases/t_match_goal_kick.h"
 #include "match/phases/t_match_half_time_positions.h"
 #include "match/phases/t_match_half_time_wait.h"
 #include "match/phases/t_match_intro.h"
+#include "match/phases/t_match_keeper_kick.h"
 #include "match/phases/t_match_kick_off.h"
 #include "match/phases/t_match_main.h"
 #include "match/phases/t_match_period_stop.h"
 #include "match/phases/t_match_starting_positions.h"
+#include "match/phases/t_match_throw_in.h"
+#include "match/view/t_match_replay.h"
+#include "match/view/t_match_show_highlight.h"
 #include "menus/competition/menu_cup_info.h"
 #include "menus/competition/menu_league_info.h"
 #include "menus/competition/menu_play_cup.h"
@@ -252,18 +257,29 @@ t_game_mode_ptr t_game::new_mode(int32_t mode) {
         case 40:
             return std::make_shared<t_match_goal>();
         case 41:
+            return std::make_shared<t_match_corner_stop>();
         case 42:
+            return std::make_shared<t_match_corner_positions>();
         case 43:
+            return std::make_shared<t_match_corner_kick>();
         case 44:
+            return std::make_shared<t_match_goal_kick_stop>();
         case 45:
+            return std::make_shared<t_match_goal_kick_positions>();
         case 46:
+            return std::make_shared<t_match_goal_kick>();
         case 47:
+            return std::make_shared<t_match_keeper_stop>();
         case 48:
+            return std::make_shared<t_match_keeper_wait>();
         case 49:
+            return std::make_shared<t_match_keeper_kick>();
         case 50:
+            return std::make_shared<t_match_throw_in_stop>();
         case 51:
+            return std::make_shared<t_match_throw_in_positions>();
         case 52:
-            return std::make_shared<t_match_restart_stand_in>(mode);
+            return std::make_shared<t_match_throw_in>();
         case 53:
             return std::make_shared<t_match_half_time_stop>();
         case 54:

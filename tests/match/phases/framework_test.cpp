@@ -1,11 +1,10 @@
 // What every phase shares: a transition found inside a tick ends the frame unrecorded and
 // untested, the keys after the ticks in their order, the bench only for a side that reads its
-// device, and the stand-ins that keep a match going through restarts.
+// device.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "match/phases/restart_stand_in.h"
 #include "match/phases/t_match_main.h"
 #include "match/phases/t_match_starting_positions.h"
 #include "phase_fixture.h"
@@ -104,43 +103,6 @@ TEST_F(PhaseFramework, AComputerSideNeverOpensTheBench) {
     EXPECT_TRUE(drain().empty());
     h.update();
     EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_CALL, MODE_BENCH_ENTER}}));
-}
-
-TEST_F(PhaseFramework, RestartStandInsPutTheBallBackIntoThePitch) {
-    struct row {
-        int32_t mode;
-        float x, y;
-    };
-    // The ball where open play found it out, and what the restart must do with it.
-    const std::vector<row> rows = {
-        {MODE_CORNER_STOP, 300.0f, 660.0f},   {MODE_GOAL_KICK_STOP, -300.0f, -660.0f},
-        {MODE_THROW_IN_STOP, 530.0f, 200.0f}, {MODE_THROW_IN_STOP, -530.0f, -600.0f},
-        {MODE_KEEPER_STOP, 10.0f, 600.0f},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.mode);
-        ball->set_position(static_cast<int32_t>(r.x), static_cast<int32_t>(r.y), 0);
-        ball->side = {r.x > 0 ? 1 : -1, r.y > 0 ? 1 : -1};
-        player[1][1]->x = 0.0f;
-        player[1][1]->y = 600.0f;
-        t_match_restart_stand_in m(r.mode);
-        drain();
-        int32_t frames = 0;
-        while (!m.has_left() && frames < 100) {
-            m.update();
-            ++frames;
-        }
-        EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_MAIN}}));
-        EXPECT_EQ(match_status->event, t_match_status::IN_GAME);
-        // Inside the pitch and played toward its middle.
-        EXPECT_LE(std::fabs(ball->x), 510.0f);
-        EXPECT_LE(std::fabs(ball->y), 640.0f);
-        EXPECT_GT(ball->v, 0.0f);
-        const double ahead_x = ball->x + 20.0 * plat::cos_deg(ball->a),
-                     ahead_y = ball->y + 20.0 * plat::sin_deg(ball->a);
-        EXPECT_LT(std::hypot(ahead_x, ahead_y), std::hypot(ball->x, ball->y));
-    }
-    EXPECT_EQ(stats[1]->corn + stats[0]->corn, 1);
 }
 
 }  // namespace
