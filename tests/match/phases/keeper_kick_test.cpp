@@ -1,0 +1,153 @@
+// The goalkeeper with the ball: the edges of his penalty area, the stop that waits for the other
+// side to leave it (and moves on after 1440 ticks when a player stays), the wait of 21 frames,
+// the kick's aim, the computer's kick in the second frame and the time-out of a human keeper.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "match/phases/t_match_keeper_kick.h"
+#include "phase_fixture.h"
+
+namespace {
+
+using phase_test::phase_world;
+using Keeper = phase_world;
+
+template <class Phase>
+int32_t frames_until_left(Phase& m, int32_t max) {
+    int32_t n = 0;
+    while (!m.has_left() && n < max) {
+        m.update();
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(Keeper, PenaltyAreaEdges) {
+    struct row {
+        float x, y;
+        int32_t side_y, clear;
+    };
+    const std::vector<row> rows = {
+        {286.0f, 500.0f, 1, 0}, {-286.0f, 500.0f, 1, 0}, {286.5f, 500.0f, 1, 1}, {-286.5f, 500.0f, 1, 1},
+        {0.0f, 466.0f, 1, 0},   {0.0f, 465.9f, 1, 1},    {0.0f, 640.9f, 1, 0},   {0.0f, 641.0f, 1, 1},
+        {0.0f, -465.9f, -1, 1}, {0.0f, -640.9f, -1, 0},  {0.0f, -500.0f, 1, 1},  {0.0f, 500.0f, -1, 1},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(keeper_area_clear(r.x, r.y, r.side_y), r.clear) << r.x << " " << r.y << " " << r.side_y;
+}
+
+TEST_F(Keeper, StickAimsForwardOnly) {
+    struct row {
+        int32_t side_y, x1, y1, angle;
+    };
+    const std::vector<row> rows = {
+        {1, 0, 1, -90},  {1, 0, -1, -90}, {1, 1, 0, -45}, {1, -1, 0, -135}, {1, 1, 1, -45},    {1, -1, 1, -135},
+        {1, 1, -1, -45}, {-1, 0, -1, 90}, {-1, 0, 1, 90}, {-1, 1, 0, 45},   {-1, -1, -1, 135},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.side_y << " " << r.x1 << " " << r.y1);
+        t_input in;
+        in.x1 = r.x1;
+        in.y1 = r.y1;
+        EXPECT_EQ(keeper_kick_aim(in, r.side_y), 1);
+        EXPECT_EQ(in.angle, r.angle);
+        EXPECT_NE(in.y1, r.side_y);  // never back toward his goal line, kick or walk
+    }
+    t_input centred;
+    EXPECT_EQ(keeper_kick_aim(centred, 1), 0);
+}
+
+// Team 1's goalkeeper (the +y goal) has caught the ball 12 px high.
+class KeeperWithBall : public phase_world {
+protected:
+    std::shared_ptr<t_player> keeper;
+    void SetUp() override {
+        phase_world::SetUp();
+        keeper = player[1][1];
+        keeper->x = keeper->tx = 10.0f;
+        keeper->y = keeper->ty = 600.0f;
+        keeper->a = 270.0f;
+        ball->set_position(10, 596, 12);
+        ball->side = {1, 1};
+        ball->set_owner(keeper);
+        ball->zone_x = 1;
+        ball->zone_y = 3;
+        match_status->event = t_match_status::IN_GAME;
+        // Everyone of the other side far from the area.
+        for (int32_t j = 2; j <= 11; ++j) {
+            player[0][j]->x = player[0][j]->tx = -300.0f + 40.0f * j;
+            player[0][j]->y = player[0][j]->ty = 0.0f;
+        }
+    }
+};
+
+TEST_F(KeeperWithBall, TheStopCountsAnAttemptAndEndsOnceTheAreaIsClear) {
+    p[0]->fired = 1;
+    p[0]->fire_time = 3;
+    t_match_keeper_stop stop;
+    EXPECT_EQ(stop.t, 1);
+    EXPECT_EQ(stats[0]->shot, 1);
+    EXPECT_EQ(stats[1]->shot, 0);
+    EXPECT_EQ(match_status->event, t_match_status::GOALIE);
+    EXPECT_EQ(p[0]->fired, 0);
+    EXPECT_EQ(p[0]->fire_time, 0);
+    EXPECT_EQ(ball->zone_x, 0);
+    EXPECT_EQ(ball->zone_y, 0);
+    drain();
+    EXPECT_EQ(frames_until_left(stop, 5), 1);
+    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_KEEPER_WAIT}}));
+    // In his hands 4 px ahead, at the height of the catch.
+    EXPECT_NEAR(ball->x, keeper->x + 4.0 * std::cos(keeper->a * M_PI / 180.0), 1e-3);
+    EXPECT_NEAR(ball->y, keeper->y + 4.0 * std::sin(keeper->a * M_PI / 180.0), 1e-3);
+    EXPECT_EQ(ball->z, 12.0f);
+}
+
+TEST_F(KeeperWithBall, TheStopMovesOnAfter1440TicksWhenAPlayerStaysInTheArea) {
+    t_match_keeper_stop stop;
+    // A forward whose place for the centre zone lies in the area (a user's tactics may say so).
+    const auto& f = player[0][11];
+    f->x = f->tx = 0.0f;
+    f->y = f->ty = 560.0f;
+    drain();
+    EXPECT_EQ(frames_until_left(stop, 200), 121);  // 1452 ticks: the first count over 1440
+    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_KEEPER_WAIT}}));
+}
+
+TEST_F(KeeperWithBall, TheWaitLasts21Frames) {
+    t_match_keeper_wait wait;
+    EXPECT_EQ(keeper->fmx, 6.0f);  // facing up the pitch from the +y goal
+    drain();
+    EXPECT_EQ(frames_until_left(wait, 100), 21);
+    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_KEEPER_KICK}}));
+}
+
+TEST_F(KeeperWithBall, AComputerKeeperKicksStraightUpThePitchInTheSecondFrame) {
+    match_status->event = t_match_status::GOALIE;
+    team[1]->find_nearest();
+    t_match_keeper_kick kick;
+    drain();
+    EXPECT_EQ(frames_until_left(kick, 100), 2);
+    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_MAIN}}));
+    EXPECT_EQ(ball->a, -90.0f);
+    EXPECT_EQ(ball->v, 270.0f);
+    EXPECT_EQ(ball->vz, 170.0f);
+    EXPECT_EQ(ball->z, 12.0f);  // from the height of the catch
+    EXPECT_EQ(keeper->fmx, 6.0f);
+    EXPECT_EQ(ball->owner, keeper);
+    EXPECT_EQ(match_status->event, t_match_status::IN_GAME);
+}
+
+TEST_F(KeeperWithBall, AHumanKeeperWhoNeverKicksPlaysOnAfter61Frames) {
+    team[1]->control = CONTROL_PLAYER;
+    p[1]->dev = 2;  // a key set nobody presses
+    t_match_keeper_kick kick;
+    drain();
+    EXPECT_EQ(frames_until_left(kick, 100), 61);
+    EXPECT_EQ(drain(), (std::vector<std::pair<int32_t, int32_t>>{{ACTION_SET_MODE, MODE_MAIN}}));
+    EXPECT_EQ(ball->v, 0.0f);
+    EXPECT_EQ(ball->owner, keeper);
+    EXPECT_EQ(team[1]->controlled, keeper);
+}
+
+}  // namespace
