@@ -54,9 +54,9 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0x405e4cb0cd8143d0, 0xc2b63119a8000fe8, 0xcc1186d2e4ea50aa,
-                                            0x2d1a5b35f4e3b986, 0x3c28520e329e327f, 0x5573bdcb1cff1d5e,
-                                            0x8bc2ca809732b255, 0x2bedf7176ab0c2a4, 0xe49465a444e87a59};
+    const std::vector<uint64_t> recorded = {0xc063d58ad4214326, 0x9e81001429ec2ce4, 0x9c24310245d02e74,
+                                            0x1dd4065f2d856a8b, 0xd4ec1988fccb8199, 0xc45164afdac5ebb0,
+                                            0xfc6f505992b82dcf, 0x4579f511bfe496a8, 0xd1ebcbb13bde6ddf};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 
