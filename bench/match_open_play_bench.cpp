@@ -10,6 +10,7 @@
 #include "core/common.h"
 #include "core/t_settings.h"
 #include "match/match_world.h"
+#include "match/sim/keeper_mask.h"
 #include "match/sim/match_open_play.h"
 #include "model/data_tactics_files.h"
 #include "model/lib_data.h"
@@ -40,6 +41,7 @@ void BM_open_play_ten_minutes(benchmark::State& state) {
         tactics_array[j]->load_file(tactics_preset_path(j));
     }
     const auto home = club(0), away = club(1);
+    img_keeper_cd = load_keeper_cd();
     std::filesystem::current_path(here);
 
     constexpr int32_t frames = 40 * 60 * 10;  // 25 ms each
@@ -60,6 +62,7 @@ void BM_open_play_ten_minutes(benchmark::State& state) {
         }
     }
     state.counters["x_real_time"] = benchmark::Counter(600.0, benchmark::Counter::kIsIterationInvariantRate);
+    img_keeper_cd.reset();
     plat::shutdown();
 }
 BENCHMARK(BM_open_play_ten_minutes)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "match/loading/data_grass.h"
 #include "match/loading/match_assets.h"
 #include "match/match_world.h"
+#include "match/sim/keeper_mask.h"
 #include "match/sim/player_brain.h"
 #include "match/sim/t_ball.h"
 #include "match/sim/t_channel.h"
@@ -225,7 +226,7 @@ void set_up_match_world(const t_draw& draw) {
     make_pitch_objects();
 
     // The goalkeepers' contact with the ball is read from this map, drawn or not.
-    img_keeper_cd = load_pixmap("images", "keeper_cd.png");
+    img_keeper_cd = load_keeper_cd();
 
     for_each_squad_player([](size_t, int32_t, const std::shared_ptr<t_player>& p) {
         // A player's pictures belong to the assets: left empty until they are loaded.

@@ -12,6 +12,7 @@
 #include "core/lib_misc.h"
 #include "match/match_world.h"
 #include "match/sim/match_sim.h"
+#include "match/sim/player_brain.h"
 #include "match/sim/t_ball.h"
 #include "match/sim/t_function_key.h"
 #include "match/sim/t_grass.h"
@@ -171,6 +172,7 @@ void set_up_open_play(const std::shared_ptr<t_team>& home, const std::shared_ptr
             pl->goals = 0;
             pl->status = j <= 11 ? STATUS_PLAYING : STATUS_BENCH;
             pl->frame_distance = PREDICTION_SAMPLES;
+            fill_brain(*pl);
             if (j > 11) {
                 // Seated on the bench of the side's half of the touchline, 14 px apart.
                 pl->x = pl->tx = -546.0f;

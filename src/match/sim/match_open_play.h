@@ -29,8 +29,9 @@ struct t_open_play_start {
 // Sets the match world up for two teams already read from their team files and puts them in
 // their kick-off positions, the ball at the kicker's feet: the records of a new match, the
 // pitch, the wind, the ball, the camera and a cleared history ring, the line-ups in their match
-// slots (bench seated), speeds from the speed skill, the goalkeepers' states when they have any,
-// and both sides played by the computer. Random numbers are not drawn.
+// slots (bench seated), speeds from the speed skill, every player's states (the goalkeepers
+// positioning), and both sides played by the computer. Random numbers are not drawn. The
+// goalkeepers' contact mask (img_keeper_cd) is the caller's to load: without it they touch nothing.
 void set_up_open_play(const std::shared_ptr<t_team>& home, const std::shared_ptr<t_team>& away,
                       const t_open_play_start& start);
 

@@ -23,6 +23,7 @@
 #include "model/t_team.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/image.h"
 #include "platform/system.h"
 
 namespace match_test {
@@ -42,9 +43,12 @@ protected:
             tactics_array[j]->load_file(tactics_preset_path(j));
         }
         std::filesystem::current_path(here);
+        img_keeper_cd = plat::load_pixmap(std::string(TOVU_BUILD_DIR) + "/images/keeper_cd.png");
+        ASSERT_TRUE(img_keeper_cd);
     }
 
     void TearDown() override {
+        img_keeper_cd.reset();
         settings.sound_enabled = 1;
         for (int i = 0; i < 2; ++i) {
             for (auto& slot : player[i]) slot.reset();

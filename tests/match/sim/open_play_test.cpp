@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/fsm/statemachine.h"
 #include "match/sim/open_play_fixture.h"
 
 namespace {
@@ -18,6 +19,9 @@ struct record {
     int32_t owner_changes = 0;         // the ball passing from one side to the other
     int32_t shots[2] = {};             // frames in which a side shot from its shooting band
     std::map<int32_t, int32_t> stops;  // how open play ended, by the mode it handed over to
+    int32_t catches[2] = {};           // by each side's goalkeeper, the ball held in his hands
+    int32_t dives[2] = {};             // save states each side's goalkeeper went into
+    int32_t conceded[2] = {};          // goals each side let in
     int32_t frames = 0;
     bool finite = true;
 };
@@ -27,7 +31,13 @@ record play(int32_t max_frames) {
     record r;
     t_open_play op;
     int32_t ticks = 0, last_side = -1;
+    const State* keeper_state[2] = {};
     op.on_tick = [&] {
+        for (int32_t s = 0; s < 2; ++s) {
+            const State* now = player[s][1]->brain->active_state.get();
+            if (now != keeper_state[s] && now && now->name != u"state_positioning") ++r.dives[s];
+            keeper_state[s] = now;
+        }
         if (++ticks % 480 == 0) r.checksums.push_back(match_state_checksum());
         const int32_t side = ball->owner ? ball->owner->team->index : -1;
         if (side != -1 && last_side != -1 && side != last_side) ++r.owner_changes;
@@ -44,6 +54,9 @@ record play(int32_t max_frames) {
         if (in_band && ball->v >= 270.0f && ball->vz > 90.0f) ++r.shots[holder];
         if (end == 0) continue;
         ++r.stops[end];
+        if (end == 47 && ball->owner) ++r.catches[ball->owner->team->index];
+        // The team defending the end the ball went in at.
+        if (end == 40) ++r.conceded[team[0]->side * ball->y > 0.0f ? 0 : 1];
         if (end == 56) break;
         op.restart(end);
     }
@@ -72,6 +85,14 @@ TEST_F(open_play, TwoComputerSidesPlayAWholeMatchOfFootball) {
     EXPECT_GT(r.stops.count(40) + r.stops.count(41) + r.stops.count(44), 0u);
     EXPECT_GT(stats[0]->poss, 100);
     EXPECT_GT(stats[1]->poss, 100);
+    // Each goalkeeper dives, catches some shots and lets some in.
+    for (int32_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_GT(r.dives[s], 0);
+        EXPECT_GT(r.catches[s], 0);
+        EXPECT_GT(r.conceded[s], 0);
+        EXPECT_EQ(r.conceded[s], stats[1 - s]->goal);
+    }
 }
 
 TEST_F(open_play, TheSameStartPlaysTheSameMatchAndAnyOtherStartAnother) {
