@@ -120,16 +120,6 @@ rgba_picture goal_top_back() {  // at (-68, -672): the back net of the upper goa
 
 rgba_picture goal_bottom() {  // at (-72, 604): the lower goal, drawn over every sprite
     rgba_picture p(146, 70, 0);
-    // Roof net from the crossbar (screen 607) to the back's top bar (y 652, z 20: screen 632).
-    for (int y = 4; y <= 28; ++y)
-        for (int x = 3; x <= 141; ++x) mesh_point(p, x, y, 1, 1, NET);
-    // Back net, y 652 from z 20 to 0: screen rows 632..652, picture rows 28..48.
-    for (int y = 28; y <= 48; ++y)
-        for (int x = 4; x <= 140; ++x) mesh_point(p, x, y, 1, 1, NET_DARK);
-    for (int x = 4; x <= 140; ++x) p.set(x, 28, NET), p.set(x, 48, NET_DARK);
-    // Side nets from the posts back to the back corners.
-    for (int y = 3; y <= 48; ++y)
-        for (int x : {2, 3, 141, 142}) mesh_point(p, x, y, 1, 1, NET_DARK);
     // Posts from the crossbar (row 3) down to the goal line (row 36), crossbar row 3.
     for (int y = 2; y <= 36; ++y)
         for (int dx = -1; dx <= 1; ++dx) {
@@ -138,6 +128,22 @@ rgba_picture goal_bottom() {  // at (-72, 604): the lower goal, drawn over every
         }
     for (int x = 0; x <= 144; ++x) p.set(x, 2, POST), p.set(x, 3, POST), p.set(x, 4, POST_SHADE);
     outline(p, op(0x303038));
+    // The nets come after the frame's outline and only where it left the picture clear: their
+    // holes stay see-through, so a goalkeeper on his line and a ball in the net show behind them.
+    rgba_picture net(146, 70, 0);
+    // Roof net from the crossbar (screen 607) to the back's top bar (y 652, z 20: screen 632).
+    for (int y = 4; y <= 28; ++y)
+        for (int x = 3; x <= 141; ++x) mesh_point(net, x, y, 1, 1, NET);
+    // Back net, y 652 from z 20 to 0: screen rows 632..652, picture rows 28..48.
+    for (int y = 28; y <= 48; ++y)
+        for (int x = 4; x <= 140; ++x) mesh_point(net, x, y, 1, 1, NET_DARK);
+    for (int x = 4; x <= 140; ++x) net.set(x, 28, NET), net.set(x, 48, NET_DARK);
+    // Side nets from the posts back to the back corners.
+    for (int y = 3; y <= 48; ++y)
+        for (int x : {2, 3, 141, 142}) mesh_point(net, x, y, 1, 1, NET_DARK);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (!(p.get(x, y) >> 24) && (net.get(x, y) >> 24)) p.set(x, y, net.get(x, y));
     return p;
 }
 
