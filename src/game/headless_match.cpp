@@ -42,20 +42,20 @@ bool finite_world() {
 
 // A team of a team file: "key:place" (the place in file order, 0 the first) or "key#number".
 // Empty with a message when there is no such file or team.
-std::shared_ptr<t_team> find_team(const std::string& spec, std::string& error) {
-    const size_t at = spec.find_first_of(":#");
-    const std::u16string ext = plat::utf8_to_u16(spec.substr(0, at));
-    if (at == std::string::npos || at + 1 == spec.size() || !is_safe_key(ext)) {
-        error = "a team is KEY:PLACE or KEY#NUMBER, not " + spec;
+std::shared_ptr<t_team> find_team(const std::string& choice, std::string& error) {
+    const size_t at = choice.find_first_of(":#");
+    const std::u16string ext = plat::utf8_to_u16(choice.substr(0, at));
+    if (at == std::string::npos || at + 1 == choice.size() || !is_safe_key(ext)) {
+        error = "a team is KEY:PLACE or KEY#NUMBER, not " + choice;
         return nullptr;
     }
     int32_t n = 0;
-    for (size_t k = at + 1; k < spec.size(); ++k) {
-        if (spec[k] < '0' || spec[k] > '9' || n > 100000) {
-            error = "a team is KEY:PLACE or KEY#NUMBER, not " + spec;
+    for (size_t k = at + 1; k < choice.size(); ++k) {
+        if (choice[k] < '0' || choice[k] > '9' || n > 100000) {
+            error = "a team is KEY:PLACE or KEY#NUMBER, not " + choice;
             return nullptr;
         }
-        n = 10 * n + (spec[k] - '0');
+        n = 10 * n + (choice[k] - '0');
     }
     if (plat::file_type(team_file_path(ext)) != 1) {
         error = "no team file " + team_file_path(ext);
@@ -64,7 +64,7 @@ std::shared_ptr<t_team> find_team(const std::string& spec, std::string& error) {
     const std::vector<t_team_entry> entries = scan_team_file(ext);
     auto t = std::make_shared<t_team>();
     t->ext = ext;
-    if (spec[at] == ':') {
+    if (choice[at] == ':') {
         if (static_cast<size_t>(n) >= entries.size()) {
             error = team_file_path(ext) + " holds " + std::to_string(entries.size()) + " teams, not " +
                     std::to_string(n + 1);

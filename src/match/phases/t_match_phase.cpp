@@ -26,6 +26,20 @@ void record_camera(t_camera_move x, t_camera_move y) {
 
 }  // namespace
 
+void t_match_phase::walk_to_places(int32_t a, int32_t b, int32_t& move, int32_t next_mode) {
+    both_sides_read();
+    read_function_keys();
+    for (int32_t k = 0; k < TICKS_PER_FRAME; ++k) {
+        move = update_players(a, b);
+        record_tick({1, 1, 0, 1}, {1, 1, 0});
+    }
+    if (move == 0) {
+        leave_to(next_mode);
+        return;
+    }
+    test_keys(KEYS_ALL);
+}
+
 void t_match_phase::record_tick(t_camera_move x, t_camera_move y) {
     ::record_tick(1);
     record_camera(x, y);

@@ -79,6 +79,11 @@ protected:
     void record_tick(t_camera_move x, t_camera_move y);
     // The same without advancing the ring: the bench rewrites the entry of the phase it covers.
     void bench_tick(t_camera_move x, t_camera_move y);
+    // A frame of players walking to their places: both sides read, the function keys, then the
+    // ticks of update_players(a, b), each recorded with the camera on the ball; move keeps the
+    // last tick's result. Once nobody moved the phase goes on to next_mode, else the keys are
+    // tested.
+    void walk_to_places(int32_t a, int32_t b, int32_t& move, int32_t next_mode);
 
     // Both sides read: every side's samples grow one frame older, and the sides a human plays or
     // coaches read their devices; a computer side's samples are only shifted.

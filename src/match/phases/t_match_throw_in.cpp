@@ -69,17 +69,7 @@ t_match_throw_in_positions::t_match_throw_in_positions() {
 
 void t_match_throw_in_positions::update() {
     if (has_left()) return;
-    both_sides_read();
-    read_function_keys();
-    for (int32_t k = 0; k < TICKS_PER_FRAME; ++k) {
-        move = update_players(1, 1);
-        record_tick({1, 1, 0, 1}, {1, 1, 0});
-    }
-    if (move == 0) {
-        leave_to(MODE_THROW_IN);
-        return;
-    }
-    test_keys(KEYS_ALL);
+    walk_to_places(1, 1, move, MODE_THROW_IN);
 }
 
 // --- Throw-in ------------------------------------------------------------------------------------
