@@ -11,3 +11,5 @@
 // stopped, 0: it plays once.
 plat::sound_ptr load_sound(const std::string& folder, const std::string& file, int32_t flags);
 plat::sound_ptr load_sound(const std::u16string& folder, const std::u16string& file, int32_t flags);
+// The same for music: an Ogg Vorbis track is checked now and decoded while it plays.
+plat::sound_ptr load_music(const std::u16string& folder, const std::u16string& file, int32_t flags);

@@ -77,7 +77,7 @@ void t_menu_music::update() {
     current_track = rotate(current_track, 0, static_cast<int32_t>(playlist.size()) - 1, 1);
     // A single track loops in the mixer, so its channel never falls silent.
     int32_t flags = playlist.size() == 1 ? 1 : 0;
-    plat::sound_ptr s = load_sound(folder, playlist[static_cast<size_t>(current_track)], flags);
+    plat::sound_ptr s = load_music(folder, playlist[static_cast<size_t>(current_track)], flags);
     channel = plat::play_sound(s);
     // An audio back end whose channels never play: the music stays off for the run.
     if (!plat::channel_playing(channel)) disabled = 1;

@@ -1,7 +1,9 @@
 // Sounds, channels and the mixer. Sounds are decoded whole (WAV through SDL, Ogg Vorbis through
-// libvorbisfile) to signed 16-bit stereo at the device's rate. The SDL back end mixes every
-// playing channel on the audio thread under one lock; the headless back end has no device and
-// lets a channel play for its sound's length in virtual time, logging what it is asked to do.
+// libvorbisfile) to signed 16-bit stereo at the device's rate; music in Ogg Vorbis is decoded
+// a little at a time while it plays, so a long track never sits in memory whole. The SDL back
+// end mixes every playing channel on the audio thread under one lock; the headless back end has
+// no device and lets a channel play for its sound's length in virtual time, logging what it is
+// asked to do.
 #include "platform/audio.h"
 
 #include <SDL.h>
@@ -19,18 +21,54 @@
 namespace plat {
 
 struct sound {
-    std::vector<int16_t> pcm;  // interleaved stereo frames
+    std::vector<int16_t> pcm;  // interleaved stereo frames; empty for streamed music
     int rate = 44100;
-    int64_t frames = 0;
+    int64_t frames = 0;  // length in frames at the output rate
     bool loop = false;
+    bool streamed = false;  // decoded from the file at path while a channel plays it
     std::string path;
 };
+
+namespace {
+
+// A streamed Ogg Vorbis file being played: decoded on the audio thread a piece at a time and
+// converted to 16-bit stereo at the output rate as it goes; a looping one starts over at its end
+// without a gap.
+class music_stream {
+public:
+    music_stream(const music_stream&) = delete;
+    music_stream& operator=(const music_stream&) = delete;
+    ~music_stream() {
+        if (cvt_) SDL_FreeAudioStream(cvt_);
+        if (open_) ov_clear(&vf_);
+    }
+
+    // Null when the file cannot be opened or converted.
+    static std::unique_ptr<music_stream> open(const std::string& path, bool loop, int out_rate);
+
+    // Up to frames interleaved stereo frames into out; fewer once the music has ended.
+    int read(int16_t* out, int frames);
+
+private:
+    music_stream() = default;
+    OggVorbis_File vf_{};
+    bool open_ = false;
+    bool loop_ = false;
+    bool ended_ = false;  // nothing more to decode: what the converter holds is the rest
+    bool decoded_since_start_ = false;
+    int channels_ = 0;
+    long rate_ = 0;
+    SDL_AudioStream* cvt_ = nullptr;
+};
+
+}  // namespace
 
 struct channel {
     int id = 0;
     float volume = 1.0f;
     sound_ptr snd;
-    int64_t pos = 0;  // next frame to mix
+    std::unique_ptr<music_stream> stream;  // streamed music only (SDL back end)
+    int64_t pos = 0;                       // next frame to mix
     bool playing = false;
     int64_t start_ms = 0;  // headless: virtual time of the start
 };
@@ -51,6 +89,8 @@ int g_rate = kDefaultRate;
 std::vector<channel_ptr> g_active;  // the mixer's own references to playing channels
 int g_next_id = 1;
 bool g_never_play = false;
+bool g_bare_mixer = false;
+bool g_logging = true;  // tests: the mixer runs when asked, with no device
 std::vector<headless::audio_event> g_log;
 std::vector<std::string> g_headless_drivers{"headless"};
 
@@ -69,6 +109,14 @@ void mix_callback(void*, Uint8* stream, int len) {
             }
             const sound& s = *ch->snd;
             int32_t gain = static_cast<int32_t>(ch->volume * 256.0f + 0.5f);  // volume in 1/256
+            if (s.streamed) {
+                static thread_local std::vector<int16_t> piece;
+                piece.resize(static_cast<size_t>(samples));
+                int got = ch->stream ? ch->stream->read(piece.data(), frames) : 0;
+                for (int i = 0; i < got * kOutChannels; ++i) acc[i] += piece[i] * gain;
+                if (got < frames) ch->playing = false;
+                continue;
+            }
             for (int f = 0; f < frames && ch->playing; ++f) {
                 const int16_t* src = &s.pcm[ch->pos * kOutChannels];
                 acc[f * 2] += src[0] * gain;
@@ -144,7 +192,11 @@ bool decode_wav(sound& s, const std::string& path) {
     return ok;
 }
 
-bool decode_ogg(sound& s, const std::string& path) {
+// Reads a whole Ogg Vorbis file as 16-bit little-endian samples, handing each piece to take.
+// False when the file cannot be opened or breaks off in an error; a chained stream that
+// changes its layout midway keeps only what came before.
+template <class Take>
+bool read_ogg(const std::string& path, int& channels, long& rate, Take take) {
     OggVorbis_File vf;
     if (ov_fopen(path.c_str(), &vf) != 0) return false;
     vorbis_info* info = ov_info(&vf, -1);
@@ -152,9 +204,8 @@ bool decode_ogg(sound& s, const std::string& path) {
         ov_clear(&vf);
         return false;
     }
-    int channels = info->channels;
-    long rate = info->rate;
-    std::vector<uint8_t> raw;
+    channels = info->channels;
+    rate = info->rate;
     char buf[16384];
     int section = 0;
     bool ok = true;
@@ -166,17 +217,105 @@ bool decode_ogg(sound& s, const std::string& path) {
             ok = false;
             break;
         }
-        // A chained stream that changes its layout midway keeps only what came before.
         vorbis_info* cur = ov_info(&vf, section);
         if (!cur || cur->channels != channels || cur->rate != rate) break;
-        raw.insert(raw.end(), buf, buf + n);
+        take(buf, static_cast<size_t>(n));
     }
     ov_clear(&vf);
+    return ok;
+}
+
+bool decode_ogg(sound& s, const std::string& path) {
+    int channels = 0;
+    long rate = 0;
+    std::vector<uint8_t> raw;
+    bool ok = read_ogg(path, channels, rate, [&](const char* p, size_t n) { raw.insert(raw.end(), p, p + n); });
     return ok && convert(s, AUDIO_S16LSB, channels, static_cast<int>(rate), raw.data(), raw.size());
 }
 
+// Music for the headless back end, which only needs its length: counted through a decoding
+// that keeps nothing when no resampling changes it, otherwise the whole conversion.
+bool measure_ogg(sound& s, const std::string& path) {
+    int channels = 0;
+    long rate = 0;
+    size_t bytes = 0;
+    if (!read_ogg(path, channels, rate, [&](const char*, size_t n) { bytes += n; })) return false;
+    if (rate != g_rate || channels < 1 || channels > 8) {
+        if (!decode_ogg(s, path)) return false;
+        std::vector<int16_t>().swap(s.pcm);
+        return true;
+    }
+    s.rate = g_rate;
+    s.frames = static_cast<int64_t>(bytes / (sizeof(int16_t) * static_cast<size_t>(channels)));
+    return true;
+}
+
+// Music for the SDL back end: checked and measured from its headers, decoded while it plays.
+bool probe_ogg(sound& s, const std::string& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    vorbis_info* info = ov_info(&vf, -1);
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    bool ok = info && info->channels >= 1 && info->channels <= 8 && info->rate > 0 && total >= 0;
+    if (ok) {
+        s.rate = g_rate;
+        s.frames = static_cast<int64_t>(total * g_rate / info->rate);
+    }
+    ov_clear(&vf);
+    return ok;
+}
+
+std::unique_ptr<music_stream> music_stream::open(const std::string& path, bool loop, int out_rate) {
+    std::unique_ptr<music_stream> m(new music_stream);
+    if (ov_fopen(path.c_str(), &m->vf_) != 0) return nullptr;
+    m->open_ = true;
+    vorbis_info* info = ov_info(&m->vf_, -1);
+    if (!info || info->channels < 1 || info->channels > 8 || info->rate <= 0) return nullptr;
+    m->channels_ = info->channels;
+    m->rate_ = info->rate;
+    m->loop_ = loop;
+    m->cvt_ = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(m->channels_), static_cast<int>(m->rate_),
+                                 AUDIO_S16SYS, kOutChannels, out_rate);
+    if (!m->cvt_) return nullptr;
+    return m;
+}
+
+int music_stream::read(int16_t* out, int frames) {
+    constexpr int frame_bytes = static_cast<int>(sizeof(int16_t)) * kOutChannels;
+    int got = 0;
+    while (got < frames) {
+        int n = SDL_AudioStreamGet(cvt_, out + got * kOutChannels, (frames - got) * frame_bytes);
+        if (n < 0) break;
+        got += n / frame_bytes;
+        if (got >= frames || (n == 0 && ended_)) break;
+        if (n > 0) continue;
+        char buf[4096];
+        int section = 0;
+        long r = ov_read(&vf_, buf, sizeof buf, 0, 2, 1, &section);
+        if (r == OV_HOLE) continue;  // a gap in the stream; the data goes on
+        bool at_end = r <= 0;
+        if (!at_end) {
+            vorbis_info* cur = ov_info(&vf_, section);
+            at_end = !cur || cur->channels != channels_ || cur->rate != rate_;
+        }
+        if (!at_end) {
+            decoded_since_start_ = true;
+            if (SDL_AudioStreamPut(cvt_, buf, static_cast<int>(r)) != 0) ended_ = true;
+            continue;
+        }
+        // A file that gave nothing since it last started over would loop without end.
+        if (loop_ && decoded_since_start_ && ov_pcm_seek(&vf_, 0) == 0) {
+            decoded_since_start_ = false;
+            continue;
+        }
+        SDL_AudioStreamFlush(cvt_);
+        ended_ = true;
+    }
+    return got;
+}
+
 void log_event(headless::audio_event::kind what, const channel& ch, const std::string& path, float volume) {
-    if (g_mode == audio_mode::headless) g_log.push_back({what, ch.id, path, volume});
+    if (g_mode == audio_mode::headless && g_logging) g_log.push_back({what, ch.id, path, volume});
 }
 
 }  // namespace
@@ -195,6 +334,19 @@ void audio_use_headless() {
 
 void audio_set_never_play(bool never) { g_never_play = never; }
 
+void audio_set_logging(bool on) { g_logging = on; }
+
+void audio_use_bare_mixer() {
+    audio_shutdown();
+    g_mode = audio_mode::sdl;
+    g_device_tried = true;
+    g_bare_mixer = true;
+}
+
+void audio_mix(int16_t* out, int frames) {
+    mix_callback(nullptr, reinterpret_cast<Uint8*>(out), frames * kOutChannels * static_cast<int>(sizeof(int16_t)));
+}
+
 void audio_shutdown() {
     if (g_device) SDL_CloseAudioDevice(g_device);
     g_device = 0;
@@ -208,6 +360,8 @@ void audio_shutdown() {
     g_rate = kDefaultRate;
     g_next_id = 1;
     g_never_play = false;
+    g_bare_mixer = false;
+    g_logging = true;
     g_log.clear();
 }
 
@@ -259,6 +413,23 @@ sound_ptr load_sound(const std::string& path, bool loop) {
     return ok ? s : nullptr;
 }
 
+sound_ptr load_music(const std::string& path, bool loop) {
+    ensure_device();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    char magic[4] = {};
+    size_t got = std::fread(magic, 1, 4, f);
+    std::fclose(f);
+    // Anything but Ogg Vorbis (a WAV holds its samples as they are) decodes whole.
+    if (got < 4 || std::memcmp(magic, "OggS", 4) != 0) return load_sound(path, loop);
+    auto s = std::make_shared<sound>();
+    s->loop = loop;
+    s->path = path;
+    s->streamed = true;
+    bool ok = g_mode == audio_mode::headless ? measure_ogg(*s, path) : probe_ogg(*s, path);
+    return ok ? s : nullptr;
+}
+
 int sound_length_ms(const sound_ptr& s) {
     if (!s || s->rate <= 0) return 0;
     return static_cast<int>(s->frames * 1000 / s->rate);
@@ -284,12 +455,18 @@ void play_sound(const sound_ptr& s, const channel_ptr& ch) {
         stop_channel(ch);
         return;
     }
+    // A streamed track opens its file here, on the game thread; the mixer only decodes.
+    std::unique_ptr<music_stream> stream;
+    bool device = g_device != 0 || g_bare_mixer;
+    if (s->streamed && g_mode == audio_mode::sdl && device) stream = music_stream::open(s->path, s->loop, g_rate);
     std::lock_guard<std::mutex> lock(g_mutex);
     ch->snd = s;
     ch->pos = 0;
+    // The channel's former stream is closed once the lock is released.
+    std::swap(ch->stream, stream);
     switch (g_mode) {
         case audio_mode::sdl:
-            ch->playing = g_device != 0 && s->frames > 0;
+            ch->playing = device && s->frames > 0 && (!s->streamed || ch->stream);
             if (ch->playing && std::find(g_active.begin(), g_active.end(), ch) == g_active.end())
                 g_active.push_back(ch);
             break;
@@ -306,7 +483,9 @@ void play_sound(const sound_ptr& s, const channel_ptr& ch) {
 
 void stop_channel(const channel_ptr& ch) {
     if (!ch) return;
+    std::unique_ptr<music_stream> stream;  // closed once the lock is released
     std::lock_guard<std::mutex> lock(g_mutex);
+    std::swap(ch->stream, stream);
     ch->playing = false;
     std::erase(g_active, ch);
     log_event(headless::audio_event::STOP, *ch, "", 0);

@@ -23,6 +23,10 @@ void set_audio_driver(const std::string& name);
 
 // Decodes a whole WAV or Ogg Vorbis file; null when it cannot be read.
 sound_ptr load_sound(const std::string& path, bool loop);
+// A long sound such as music: Ogg Vorbis is checked now and decoded a piece at a time while a
+// channel plays it (each channel from the start of the file); other files decode whole. Null
+// when it cannot be read.
+sound_ptr load_music(const std::string& path, bool loop);
 // Length of a sound in milliseconds.
 int sound_length_ms(const sound_ptr& s);
 

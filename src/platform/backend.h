@@ -48,6 +48,9 @@ struct headless_options {
     // Compare each frame with the one before and hand over only what changed, as a window does
     // (tests of that); off, every frame is handed over whole and nothing is compared.
     bool track_changes = false;
+    // Keep the log of what the silent mixer was asked to do (tests read it); a long run that
+    // never reads it turns it off so it does not grow for the whole run.
+    bool log_audio = true;
 };
 void init_headless(const headless_options& opt = {});
 

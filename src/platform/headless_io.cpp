@@ -128,6 +128,7 @@ void init_headless_io(const headless_options& opt) {
     g_idle_pumps = 0;
     set_input_pump(headless_pump);
     audio_use_headless();
+    audio_set_logging(opt.log_audio);
 }
 
 }  // namespace detail

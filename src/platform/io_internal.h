@@ -48,6 +48,12 @@ void audio_use_headless();
 void audio_shutdown();
 // Headless only: channels never start playing (an audio back end without output).
 void audio_set_never_play(bool never);
+// Headless only: whether what the mixer is asked to do is logged (on at first).
+void audio_set_logging(bool on);
+// Tests: the SDL mixer at 44100 Hz with no device, run only by audio_mix (frames of 16-bit
+// stereo into out).
+void audio_use_bare_mixer();
+void audio_mix(int16_t* out, int frames);
 
 // --- Files -------------------------------------------------------------------------------
 // Where the six characters of temporary file names come from: the function given (tests

@@ -48,6 +48,30 @@ TEST_F(MainMenu, EachButtonDownTheColumnReachesItsMode) {
     EXPECT_EQ(press(9), 4);
 }
 
+TEST_F(MainMenu, OpeningItFreesTheEmblemsAndFacesOfTheTeamsMetBefore) {
+    std::shared_ptr<t_team> teams[3] = {team_of(338), team_of(317), team_of(313)};
+    for (auto& t : teams) {
+        t->clnf = plat::create_image(8, 8, 0);
+        t->clnf_sh = plat::create_image(8, 8, 0);
+        t->players = {std::make_shared<t_player>(), nullptr, std::make_shared<t_player>()};
+        for (const auto& pl : t->players)
+            if (pl) pl->face = pl->facesh = plat::create_image(16, 18, 0);
+    }
+    team[0] = teams[0];
+    team[1] = teams[1];
+    menu->team_to_show = teams[2];
+    open(MODE_MAIN_MENU);
+    // The teams and their players stay; only their pictures go.
+    EXPECT_EQ(team[0], teams[0]);
+    EXPECT_EQ(menu->team_to_show, teams[2]);
+    for (auto& t : teams) {
+        EXPECT_FALSE(t->clnf || t->clnf_sh);
+        ASSERT_EQ(t->players.size(), 3u);
+        for (const auto& pl : t->players)
+            if (pl) EXPECT_FALSE(pl->face || pl->facesh);
+    }
+}
+
 TEST_F(MainMenu, BuildingItSetsTheMenuStatusAndLeavesTheMusicMuteAlone) {
     menu->status = 3;
     music_mute = 1;

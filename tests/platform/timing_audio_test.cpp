@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/io_internal.h"
 #include "platform/timing.h"
 
 namespace {
@@ -143,6 +146,17 @@ TEST_F(Headless, OggVorbisDecodesWhole) {
     EXPECT_NEAR(plat::sound_length_ms(s), 200, 2);
 }
 
+TEST_F(Headless, MusicLastsAsLongAsItsWholeDecoding) {
+    std::string wav = write_wav("tovu_music.wav", 300);
+    for (const std::string& path : {std::string(TOVU_TEST_FIXTURES "/audio/tone.ogg"), wav}) {
+        plat::sound_ptr whole = plat::load_sound(path, false);
+        plat::sound_ptr music = plat::load_music(path, false);
+        ASSERT_TRUE(whole && music) << path;
+        EXPECT_EQ(plat::sound_length_ms(music), plat::sound_length_ms(whole)) << path;
+    }
+    std::remove(wav.c_str());
+}
+
 TEST_F(Headless, UnreadableSoundsGiveNull) {
     std::string junk = temp_path("tovu_junk.ogg");
     FILE* f = std::fopen(junk.c_str(), "wb");
@@ -150,6 +164,8 @@ TEST_F(Headless, UnreadableSoundsGiveNull) {
     std::fclose(f);
     EXPECT_EQ(plat::load_sound(junk, false), nullptr);
     EXPECT_EQ(plat::load_sound(junk + ".missing", false), nullptr);
+    EXPECT_EQ(plat::load_music(junk, false), nullptr);
+    EXPECT_EQ(plat::load_music(junk + ".missing", false), nullptr);
     std::remove(junk.c_str());
 }
 
@@ -167,6 +183,64 @@ TEST_F(Headless, DriverListIsConfigurable) {
     EXPECT_EQ(plat::audio_drivers().size(), 2u);
     plat::set_audio_driver("alsa");  // no device to start, and nothing breaks
     hl::set_audio_drivers({"headless"});
+}
+
+// The SDL mixer run by hand, with no device: what a channel adds to the output.
+class Mixer : public ::testing::Test {
+protected:
+    void SetUp() override { plat::detail::audio_use_bare_mixer(); }
+    void TearDown() override { plat::detail::audio_shutdown(); }
+    // Stereo frames mixed in device-sized pieces until the output has frames frames.
+    static std::vector<int16_t> mix(int frames) {
+        std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+        for (int at = 0; at < frames; at += 1024) plat::detail::audio_mix(&out[at * 2], std::min(1024, frames - at));
+        return out;
+    }
+};
+
+TEST_F(Mixer, StreamedMusicSoundsLikeTheWholeDecoding) {
+    const char* path = TOVU_TEST_FIXTURES "/audio/tone.ogg";  // 200 ms at 11025 Hz, resampled
+    plat::sound_ptr whole = plat::load_sound(path, false);
+    plat::sound_ptr music = plat::load_music(path, false);
+    ASSERT_TRUE(whole && music);
+    EXPECT_NEAR(plat::sound_length_ms(music), plat::sound_length_ms(whole), 1);
+    int frames = 44100 * 3 / 10;  // past the end of both
+
+    plat::channel_ptr a = plat::play_sound(whole);
+    std::vector<int16_t> expected = mix(frames);
+    EXPECT_FALSE(plat::channel_playing(a));
+    plat::channel_ptr b = plat::play_sound(music);
+    ASSERT_TRUE(plat::channel_playing(b));
+    std::vector<int16_t> got = mix(frames);
+    EXPECT_FALSE(plat::channel_playing(b));
+
+    // The same tone sample by sample (the two resamplers may round differently), silent after.
+    int loud = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+        ASSERT_NEAR(got[i], expected[i], 64) << "sample " << i;
+        loud += std::abs(got[i]) > 1000;
+    }
+    EXPECT_GT(loud, 44100 / 10);
+}
+
+TEST_F(Mixer, LoopedMusicStartsOverWithoutAGapAndStopsWhenTold) {
+    plat::sound_ptr music = plat::load_music(TOVU_TEST_FIXTURES "/audio/tone.ogg", true);
+    ASSERT_TRUE(music);
+    plat::channel_ptr ch = plat::play_sound(music);
+    std::vector<int16_t> out = mix(44100);  // five times through
+    EXPECT_TRUE(plat::channel_playing(ch));
+    // The tone never pauses: every 10 ms of output has loud samples.
+    for (int at = 0; at + 441 <= 44100; at += 441) {
+        int loud = 0;
+        for (int i = at * 2; i < (at + 441) * 2; ++i) loud += std::abs(out[i]) > 1000;
+        EXPECT_GT(loud, 100) << "from frame " << at;
+    }
+    plat::stop_channel(ch);
+    EXPECT_FALSE(plat::channel_playing(ch));
+    for (int16_t v : mix(2048)) ASSERT_EQ(v, 0);
+    // Played again, it starts from the beginning.
+    plat::play_sound(music, ch);
+    EXPECT_EQ(mix(2048), std::vector<int16_t>(out.begin(), out.begin() + 4096));
 }
 
 }  // namespace

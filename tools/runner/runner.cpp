@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     if (chdir(opt.data_dir.c_str()) != 0) usage_error("cannot change to " + opt.data_dir);
     plat::headless_options hopt;
     hopt.joysticks = opt.joysticks;
+    hopt.log_audio = false;  // nothing here reads it, and a long run would keep it all
     plat::init_headless(hopt);
     if (!opt.script.empty()) load_script(opt.script);
     const bool ok = run_frames(opt);

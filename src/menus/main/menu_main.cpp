@@ -22,6 +22,16 @@ std::u16string mode_arg(int32_t mode) {
     std::string s = std::to_string(mode);
     return {s.begin(), s.end()};
 }
+
+// Every screen past this one that shows a team's emblem or its players' faces makes them again
+// when it opens, so those of the teams met before are freed here.
+void release_team_pictures(t_team* t) {
+    if (!t) return;
+    t->clnf = nullptr;
+    t->clnf_sh = nullptr;
+    for (const auto& pl : t->players)
+        if (pl) pl->face = pl->facesh = nullptr;
+}
 }  // namespace
 
 const t_callback_table& MenuMain::callbacks() {
@@ -37,6 +47,8 @@ const t_callback_table& MenuMain::callbacks() {
 MenuMain::MenuMain() {
     type_id = &callbacks();
     menu->status = 0;
+    for (const auto& t : team) release_team_pictures(t.get());
+    release_team_pictures(menu->team_to_show.get());
     if (backgrounds) img_background = backgrounds->get("menu_main.jpg");
 
     add_title(*this, u"TOVU VEVUDU");
