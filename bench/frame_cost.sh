@@ -5,7 +5,7 @@
 # (/proc/PID/status and smaps_rollup), the time from launch to the first frame shown, and what
 # reached the display (frames shown and pixels uploaded, counted by bench/present_probe.c).
 #
-# Usage: bench/frame_cost.sh [--game DIR] [--seconds N] [--runs N] [SCREEN...]
+# Usage: bench/frame_cost.sh [--game DIR] [--seconds N] [--runs N] [--shots DIR] [SCREEN...]
 #   SCREEN   notice (the start-up notice), main (the main menu), teams (a friendly's list of
 #            a league's teams), match (a friendly between two computer sides, watched at 800x600);
 #            all four when none is named
@@ -13,20 +13,25 @@
 #            here as ./play builds it)
 #   --seconds  how long each screen is measured (default 10)
 #   --runs   how many times each screen is measured, one after the other (default 1)
+#   --shots  a folder for a picture of the game's window on each screen measured, to check the
+#            screen reached (needs ImageMagick's import)
 # Each run starts afresh in a scratch folder with default settings (the pointer of the virtual
-# display rests outside the window), so a settings file of your own is neither read nor changed. Needs Xvfb, xdotool and a C compiler.
+# display rests in the window's top right corner, where no screen has a button), so a settings
+# file of your own is neither read nor changed. Needs Xvfb, xdotool and a C compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 game_dir=build/release
 seconds=10
 runs=1
+shots=
 screens=()
 while (($#)); do
     case "$1" in
         --game) game_dir=$2; shift 2 ;;
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
+        --shots) shots=$2; shift 2 ;;
         notice | main | teams | match) screens+=("$1"); shift ;;
         *) echo "frame_cost.sh: unknown argument $1" >&2; exit 2 ;;
     esac
@@ -63,8 +68,7 @@ for d in data images language keycodes tactics music sfx; do
     [[ -e $game_dir/$d ]] && ln -s "$game_dir/$d" "$work/game/$d"
 done
 
-# One virtual display for every run; the screen is larger than any window so the pointer can
-# rest outside it.
+# One virtual display for every run, larger than any window.
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
@@ -92,11 +96,23 @@ key() {
     sleep 0.3
 }
 
-# A click at a point of the game's window, then the pointer rests outside it again.
+# The pointer rests in the window's top right corner, away from every button: the game reads
+# where it is when the window opens, and a pointer left over a button would choose it.
+rest() {
+    xdotool mousemove --window "$window" 1010 10 2>/dev/null || true
+    sleep 0.1
+}
+
+# A click at a point of the game's window, then the pointer rests again. The game reads the
+# button once a frame (25 ms), so it is held down for several frames.
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
     sleep 0.2
-    xdotool mousemove 1910 1190
+    rest
     sleep 0.3
 }
 
@@ -132,12 +148,15 @@ measure() {
     done
     [[ -n $window ]] || { echo "frame_cost.sh: the game opened no window" >&2; exit 1; }
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    rest
     sleep 1.5
     local first first_cpu
     first=$(probe 0)
     first_cpu=$(probe 32)
     drive "$screen"
     sleep 2
+    # A match opens a window of its own size.
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true
     kill -0 "$game_pid" 2>/dev/null || { echo "frame_cost.sh: the game ended on the way to $screen" >&2; exit 1; }
 
     local t0 f0 p0 u0 t1 f1 p1 u1 x0 x1 w0 w1
@@ -146,9 +165,13 @@ measure() {
     sleep "$seconds"
     t1=$(cpu_ticks "$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(date +%s%N)
     f1=$(probe 8); p1=$(probe 16); u1=$(probe 24)
+    if [[ -n $shots ]]; then
+        mkdir -p "$shots"
+        import -window "$window" "$shots/$screen.png" 2>/dev/null || echo "frame_cost.sh: no picture of $screen (import)" >&2
+    fi
     local rss anon private size
     # The window's size tells the screen reached: 1024x768 for the menus, 800x600 for the match.
-    size=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 | xargs -r xdotool getwindowgeometry 2>/dev/null | awk '/Geometry/ { print $2 }')
+    size=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }') || true
     rss=$(mem_kb "/proc/$game_pid/status" VmRSS)
     anon=$(mem_kb "/proc/$game_pid/status" RssAnon)
     private=$(awk '$1 ~ /^Private_/ { s += $2 } END { print s }' "/proc/$game_pid/smaps_rollup")
