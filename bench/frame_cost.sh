@@ -129,7 +129,7 @@ drive() {
     [[ $1 == teams ]] && return
     click 812 714; sleep 1.5                            # PLAY
     click 472 285                                       # PLAY MATCH on the match presentation
-    sleep 12                                            # the match loads and the teams walk out
+    sleep 36                                            # loading, team sheets, the walk out: kick-off
 }
 
 measure() {
