@@ -1,4 +1,4 @@
-// The goal: who kicks off next, the celebration, the wait of more than three seconds with or
+// The goal: who kicks off next, the celebration, the camera on the scorer, the wait of more than three seconds with or
 // without the automatic replay, and Esc during the celebration.
 #include <gtest/gtest.h>
 
@@ -92,6 +92,47 @@ TEST_F(Goal, CelebrationAndOwnGoalPoses) {
         o.update();
         EXPECT_EQ(player[1][r.slot]->fmx, r.fmx);
         EXPECT_EQ(player[1][r.slot]->fmy, r.fmy);
+    }
+}
+
+TEST_F(Goal, TheCameraHoldsItsColumnWhileTheBallMovesThenGoesToTheScorer) {
+    // An own goal: the scorer stands where he is, so the camera's end point is known. At 800 x 600
+    // the screen's left edge stays within 236 to 656 (the touchlines' window) and its top edge
+    // within 0 to 1200; the screen centre is 400 px right of and 300 px below that corner.
+    struct row {
+        int32_t end;
+        float scorer_x;
+        int32_t cam_x, cam_y;
+    };
+    const std::vector<row> rows = {
+        {1, -400.0f, 236, 1200}, {1, 400.0f, 656, 1200}, {1, 60.0f, 506, 1200},
+        {-1, -150.0f, 296, 18},  {-1, 200.0f, 646, 18},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.end << " " << r.scorer_x);
+        frame = 0;
+        oldframe = 0;
+        vcamera_x.fill(450);
+        vcamera_y.fill(600);
+        camera->x = 450.0f;
+        camera->y = 600.0f;
+        scored(r.end, 0, 9, 1);
+        player[0][9]->x = r.scorer_x;
+        // The ball still rolling in the net: the column is kept, the rows follow the ball.
+        ball->v = 60.0f;
+        ball->a = 90.0f * static_cast<float>(r.end);
+        t_match_goal m;
+        m.update();
+        ASSERT_GT(ball->v, 0.0f);
+        EXPECT_EQ(vcamera_x[frame], 450);
+        EXPECT_NE(vcamera_y[frame], 600);
+        // At rest the camera closes on the scorer on both axes, up to the bounds.
+        ball->set_position(0, 650 * r.end, 0);
+        ball->v = 0.0f;
+        ball->vz = 0.0f;
+        for (int32_t k = 0; k < 200; ++k) m.update();
+        EXPECT_NEAR(vcamera_x[frame], r.cam_x, 1);
+        EXPECT_NEAR(vcamera_y[frame], r.cam_y, 1);
     }
 }
 

@@ -1,7 +1,7 @@
 // The match screen base: the replay and bench calls, leaving a match (the screen after it, the
 // pictures released and kept, the menu surface), and the frame drawing: origin, crowd, shadows by
 // day and night, the ball over the bottom goal, the jumpers, the weather's reseed, the blinking
-// scorer line, the message's life and the statistics only while the camera rests.
+// scorer line, the message's life, the statistics only while the camera rests and no mouse pointer.
 #include "match/view/t_match_mode.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +384,25 @@ TEST_F(frame_drawing, StatisticsOnlyWhileTheCameraRests) {
     camera->vx = 0.000001f;
     draw(m);
     EXPECT_NE(at(500, 80), green());
+}
+
+TEST_F(frame_drawing, NoMousePointerOverTheMatch) {
+    // The menus draw their pointer where the mouse is when the mouse is on; a match never does.
+    const int32_t mouse_was = settings.mouse_enabled;
+    const auto saved_mouse = mouse;
+    settings.mouse_enabled = 1;
+    mouse = std::make_shared<t_mouse>();
+    mouse->x = 100;
+    mouse->y = 100;
+    img_arrow = cell_sheet(1, 1, 12, 19, [](int, int) { return 0xFF0000u; });
+    t_match_mode m;
+    m.display_time = 0;
+    draw(m);
+    EXPECT_EQ(at(100, 100), green());
+    EXPECT_EQ(at(105, 110), green());
+    img_arrow.reset();
+    mouse = saved_mouse;
+    settings.mouse_enabled = mouse_was;
 }
 
 TEST_F(frame_drawing, WindVaneCellIsDirectionAcrossAndSpeedDown) {
