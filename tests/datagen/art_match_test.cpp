@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "model/data_hair_map.h"
 #include "model/data_hair_cuts.h"
+#include "model/data_hair_map.h"
 #include "model/lib_png.h"
 #include "model/t_color_replacement_list.h"
 #include "platform/image.h"
@@ -338,6 +339,35 @@ TEST_F(match_art, NoSpriteCellHasInkOnItsEdges) {
         EXPECT_TRUE(cut.empty()) << s.rel
                                  << ": cells (column,row) with ink on their edge: " << ::testing::PrintToString(cut);
     }
+}
+
+TEST_F(match_art, WindVaneIsAnArrowOnARoundDial) {
+    // Drawn in a corner of the match screen, a bare arrow would pass for the mouse pointer: each
+    // cell is a round dial, its rim whole and its corners clear, with the arrow pointing along
+    // the cell's direction (column d: 45 d degrees, y down) in a light colour on a dark face.
+    plat::image_ptr img = load("images/wind.png", 1, 0x00F700);
+    ASSERT_TRUE(img);
+    const double pi = 3.14159265358979;
+    auto pixel = [&](int d, int s, double x, double y) {
+        return img->frame->read(30 * d + static_cast<int>(std::floor(x)), 30 * s + static_cast<int>(std::floor(y)));
+    };
+    auto brightness = [](uint32_t c) { return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255); };
+    for (int s = 0; s < 2; ++s)
+        for (int d = 0; d < 8; ++d) {
+            SCOPED_TRACE(testing::Message() << "direction " << d << ", speed " << s + 1);
+            for (int k = 0; k < 16; ++k) {
+                const double a = k * pi / 8;
+                EXPECT_NE(pixel(d, s, 15 + 11.5 * std::cos(a), 15 + 11.5 * std::sin(a)) >> 24, 0u) << "rim " << k;
+            }
+            for (const auto& [x, y] : {std::pair{2, 2}, std::pair{27, 2}, std::pair{2, 27}, std::pair{27, 27}})
+                EXPECT_EQ(pixel(d, s, x, y) >> 24, 0u) << "corner " << x << "," << y;
+            const double ux = std::cos(d * pi / 4), uy = std::sin(d * pi / 4);
+            const uint32_t arrow = pixel(d, s, 15.5 + 5 * ux, 15.5 + 5 * uy);
+            const uint32_t face = pixel(d, s, 15.5 - 6 * uy, 15.5 + 6 * ux);
+            EXPECT_NE(arrow >> 24, 0u);
+            EXPECT_NE(face >> 24, 0u);
+            EXPECT_GT(brightness(arrow), brightness(face) + 200);
+        }
 }
 
 TEST_F(match_art, KeeperContactMaskCoversEveryKeeperPose) {

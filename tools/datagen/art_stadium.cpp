@@ -465,21 +465,29 @@ rgba_picture wind_vane() {  // columns: direction 0-7 (45 degrees each); rows: s
     for (int s = 0; s < 2; ++s)
         for (int d = 0; d < 8; ++d) {
             const float cx = 30.0f * d + 15.0f, cy = 30.0f * s + 15.0f;
+            // A round dial with a light rim: in the screen's corner a bare arrow would read as the
+            // mouse pointer. The dial keeps within 12 px of the cell's centre, the outline inside.
+            disc(p, cx, cy, 12.0f, op(0xC8CCD0));
+            disc(p, cx, cy, 10.8f, op(0x1C2A34));
+            for (int k = 0; k < 4; ++k) {  // the four quarters marked on the rim
+                const float a = float(k) * PI / 2, kx = std::cos(a), ky = std::sin(a);
+                thick_line(p, cx + kx * 8.6f, cy + ky * 8.6f, cx + kx * 10.4f, cy + ky * 10.4f, 0.5f, op(0x8894A0));
+            }
             const float a = float(d) * 45.0f * PI / 180.0f, ux = std::cos(a), uy = std::sin(a);
-            // Everything keeps within 12 px of the cell's centre, so the outline stays inside the cell.
-            const float len = s ? 10.0f : 9.0f, w = s ? 1.4f : 1.0f;
+            const float len = 8.0f, w = s ? 1.3f : 0.9f;
             const uint32_t col = s ? op(0xF8A020) : op(0xF0F0F0);
             thick_line(p, cx - ux * len, cy - uy * len, cx + ux * (len - 3), cy + uy * (len - 3), w, col);
             const float tx = cx + ux * len, ty = cy + uy * len;
-            polygon(
-                p,
-                {{tx, ty}, {tx - ux * 6 - uy * 4, ty - uy * 6 + ux * 4}, {tx - ux * 6 + uy * 4, ty - uy * 6 - ux * 4}},
-                col);
+            polygon(p,
+                    {{tx, ty},
+                     {tx - ux * 5 - uy * 3.5f, ty - uy * 5 + ux * 3.5f},
+                     {tx - ux * 5 + uy * 3.5f, ty - uy * 5 - ux * 3.5f}},
+                    col);
             // Feathers at the tail: one for a breeze, two for a strong wind.
             for (int k = 0; k <= s; ++k) {
                 const float fx = cx - ux * (len - 2 - 3 * k), fy = cy - uy * (len - 2 - 3 * k);
-                thick_line(p, fx, fy, fx - ux * 3 - uy * 3, fy - uy * 3 + ux * 3, 0.8f, col);
-                thick_line(p, fx, fy, fx - ux * 3 + uy * 3, fy - uy * 3 - ux * 3, 0.8f, col);
+                thick_line(p, fx, fy, fx - ux * 2.5f - uy * 2.5f, fy - uy * 2.5f + ux * 2.5f, 0.7f, col);
+                thick_line(p, fx, fy, fx - ux * 2.5f + uy * 2.5f, fy - uy * 2.5f - ux * 2.5f, 0.7f, col);
             }
         }
     outline(p, op(0x181818));
