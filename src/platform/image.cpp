@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <csetjmp>
@@ -259,6 +260,14 @@ void pixmap::write(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     detail::pixels_change(*this);
     pixels[size_t(y) * width + x] = argb;
+}
+
+bool pixmap::opaque() const {
+    if (opaque_stamp != stamp) {
+        opaque_stamp = stamp;
+        opaque_all = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >= 0xFF000000u; });
+    }
+    return opaque_all;
 }
 
 uint64_t new_pixmap_stamp() {

@@ -32,6 +32,12 @@ struct pixmap {
 
     uint32_t read(int x, int y) const;        // 0 outside the buffer
     void write(int x, int y, uint32_t argb);  // ignored outside the buffer
+    // Whether every pixel has alpha 255 (such a picture is drawn by copying its rows); worked out
+    // again the first time it is asked after the stamp changed.
+    bool opaque() const;
+
+    mutable uint64_t opaque_stamp = 0;  // the stamp opaque_all was worked out for
+    mutable bool opaque_all = false;
 };
 using pixmap_ptr = std::shared_ptr<pixmap>;
 

@@ -143,6 +143,26 @@ pixel_ctx make_ctx() {
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
 
+// Whether the picture's pixels land on the frame buffer as they are: every one opaque, no tint,
+// and a blend that draws an opaque pixel unchanged (MASK and ALPHA at an opacity that keeps
+// alpha 255 whole, SOLID always). Then rows are copied.
+bool copies_as_is(const pixmap& pm, const pixel_ctx& c) {
+    if (tinted()) return false;
+    switch (g_state.blend) {
+        case BLEND_SOLID:
+            break;
+        case BLEND_MASK:
+            if (c.mask_threshold > 255) return false;
+            break;
+        case BLEND_ALPHA:
+            if (c.alpha[255] != 255) return false;
+            break;
+        default:
+            return false;
+    }
+    return pm.opaque();
+}
+
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
 void fill_span(uint32_t* d, int n, const pixel_ctx& c) {
     const uint32_t m = c.tr << 16 | c.tg << 8 | c.tb;
@@ -313,6 +333,12 @@ void do_image(const pixmap& pm, float x, float y) {
     const int cy0 = std::max(y0, g_clip.y0), cy1 = std::min<int64_t>(int64_t(y0) + pm.height, g_clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
     const pixel_ctx c = make_ctx();
+    if (copies_as_is(pm, c)) {
+        for (int row = cy0; row < cy1; ++row)
+            std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+                        pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
+        return;
+    }
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     for (int row = cy0; row < cy1; ++row) {
         span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
@@ -343,6 +369,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
 
     const pixel_ctx c = make_ctx();
+    const bool copy = straight && copies_as_is(pm, c);
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     static std::vector<uint32_t> gathered;
     gathered.resize(size_t(n));
@@ -351,7 +378,9 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
         if (src_row < 0 || src_row >= pm.height) continue;
         const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
         uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
-        if (straight) {
+        if (copy) {
+            std::memcpy(dst, src + cols[size_t(first)], size_t(n) * 4);
+        } else if (straight) {
             span(dst, src + cols[size_t(first)], n, c);
         } else {
             for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)]];

@@ -202,6 +202,51 @@ TEST_F(VideoTest, RunsOfEveryLengthFollowThePixelRules) {
                 }
 }
 
+TEST_F(VideoTest, OpaquePicturesFollowThePixelRulesAndNoticeASeeThroughPixel) {
+    // An opaque picture, whole and through a straight source rectangle, in every mode, opacity
+    // and tint; then one of its pixels turns see-through (through lock and unlock) and the next
+    // drawing must show what lies under it.
+    constexpr int w = 20, h = 6;
+    plat::open_surface(w, h);
+    auto under = plat::create_image(w, h, plat::IMG_PLAIN);
+    for (int i = 0; i < w * h; ++i) under->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+    auto pic = plat::create_image(13, 3, plat::IMG_MASKED);
+    for (int i = 0; i < 13 * 3; ++i) pic->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 0x9E3779B9u >> 8);
+    const auto check = [&](int mode, float opacity, uint32_t tint, bool rect) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << " opacity " << opacity << " tint " << std::hex << tint
+                                        << (rect ? " rect" : " whole"));
+        plat::reset_draw_state();
+        plat::set_blend(plat::BLEND_SOLID);
+        plat::draw_image(*under, 0, 0);
+        plat::set_blend(mode);
+        plat::set_opacity(opacity);
+        plat::set_tint(int(tint >> 16), int(tint >> 8 & 255), int(tint & 255));
+        if (rect)
+            plat::draw_image_rect(*pic, 3, 2, 10, 3, 2, 0, 10, 3);  // columns 2..11 at x 3..12
+        else
+            plat::draw_image(*pic, 3, 2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t d = under->frame->pixels[size_t(y) * w + x];
+                const int sx = rect ? x - 3 + 2 : x - 3, sy = y - 2;
+                const bool inside = y >= 2 && y < 5 && x >= 3 && x < (rect ? 13 : 16);
+                const uint32_t want =
+                    inside ? rule_pixel(mode, opacity, tint, pic->frame->pixels[size_t(sy) * 13 + sx], d) : d;
+                ASSERT_EQ(plat::frame_pixel(x, y), want) << "x " << x << " y " << y;
+            }
+    };
+    for (bool see_through : {false, true}) {
+        if (see_through) {
+            plat::lock_image(pic)->pixels[size_t(1 * 13 + 5)] = 0x00123456u;
+            plat::unlock_image(pic);
+        }
+        for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
+            for (float opacity : {1.f, 0.7f, 0.3f})
+                for (uint32_t tint : {0xFFFFFFu, 0xF0FFFFu})
+                    for (bool rect : {false, true}) check(mode, opacity, tint, rect);
+    }
+}
+
 TEST_F(VideoTest, ButtonBevelSetsExactlyTheListedPixels) {
     plat::init_headless();
     plat::open_surface(200, 100);
