@@ -14,6 +14,7 @@
 #include "core/common.h"
 #include "core/constants.h"
 #include "core/t_game_action_queue.h"
+#include "model/t_competition.h"
 #include "game/headless_match.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -43,6 +44,14 @@ protected:
         // Only read: shared with the build.
         for (const char* f : {"images", "music", "sfx"}) fs::create_directory_symlink(build / f, dir / f);
         fs::current_path(dir);
+        // What a fresh program starts with and the game's start-up leaves alone: no competition in
+        // memory (the main menu would offer it), the history ring at its start, no match players.
+        competition.reset();
+        league.reset();
+        cup.reset();
+        frame = 0;
+        oldframe = 0;
+        for (auto& side : player) side.fill(nullptr);
         plat::init_headless();
         game_action_queue = std::make_shared<t_game_action_queue>();
         g = std::make_shared<t_headless_game>();

@@ -221,7 +221,8 @@ TEST_F(Bench, EscWhilePanningGoesStraightBack) {
 
 // Where the three panels put their frames, shadows and row bands at 800 x 600, and the colours
 // that tell the rows apart: the current tactics red, the highlight pulsing toward blue (toward
-// yellow while a substitute waits), a row marked for an exchange green.
+// yellow while a substitute waits), a row marked for an exchange green. Each shadow is probed on
+// the two columns right of the art, so it shows whether the bench art is loaded or not.
 TEST_F(Bench, PanelsDrawTheirRowsWhereTheyBelong) {
     enum look { WHITE, DARK, SHADOW, RED, BLUE, GREEN, YELLOW };
     struct probe_at {
@@ -268,7 +269,7 @@ TEST_F(Bench, PanelsDrawTheirRowsWhereTheyBelong) {
         m.draw_bench_players();
         check({{391, 200, WHITE},
                {274, 210, DARK},
-               {360, 250, SHADOW},
+               {433, 250, SHADOW},
                {274, 370, BLUE},
                {274, 354, DARK},
                {391, 325, WHITE},
@@ -289,7 +290,7 @@ TEST_F(Bench, PanelsDrawTheirRowsWhereTheyBelong) {
                {274, 353, DARK},
                {274, 449, DARK},
                {391, 457, WHITE},
-               {360, 200, SHADOW}});
+               {433, 200, SHADOW}});
     }
     {  // tactics: X 301, Y 114; the team plays slot 2, slot 5 highlighted
         SCOPED_TRACE("tactics");
@@ -303,7 +304,7 @@ TEST_F(Bench, PanelsDrawTheirRowsWhereTheyBelong) {
                {309, 287, BLUE},
                {309, 207, DARK},
                {309, 479, DARK},
-               {360, 120, SHADOW},
+               {433, 120, SHADOW},
                {391, 489, WHITE}});
     }
 }
