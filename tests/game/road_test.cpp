@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "core/input.h"
 #include "core/t_settings.h"
 #include "game_fixture.h"
 #include "match/match_world.h"
+#include "match/sim/t_ball.h"
+#include "match/sim/t_match_status.h"
 #include "model/t_cup.h"
 #include "model/t_league.h"
 #include "model/t_match.h"
@@ -111,6 +115,107 @@ TEST_F(road, FriendlyHumanWithKeySetOneAgainstComputer) {
     EXPECT_TRUE(match.finite);
     match.modes.insert(match.modes.begin(), 31);
     expect_whole_match(match.modes, 19);
+    match_drawn = true;
+}
+
+// Two people at one keyboard, key set 1 and key set 2. Each steers the player his side controls
+// toward the ball, and toward the penalty spot he attacks once that player has it; with nobody controlled
+// (the restarts) he pushes up and down the pitch by turns. Each presses fire for a few frames in
+// every 40, the sides 20 frames apart: a kick-off or a restart of a human side waits for a kick.
+// A ball nobody goes for would stay where it lies, and a period ends only once the ball moves.
+class two_players {
+public:
+    void operator()(int32_t k) {
+        if (match_status->period == 0) {
+            let_go();  // the end of the match: the menus after it see no key still held
+            return;
+        }
+        for (size_t s = 0; s < 2; ++s) steer(s, k);
+    }
+    // Every key let go: the screen after the match sees fresh presses.
+    void let_go() {
+        for (size_t s = 0; s < 2; ++s) {
+            const t_key_set& keys = settings.key[s];
+            const std::array<int32_t, 5> all = {keys.key_up, keys.key_down, keys.key_left, keys.key_right,
+                                                keys.button_1};
+            for (size_t i = 0; i < all.size(); ++i) set(s, i, all[i], false);
+        }
+    }
+
+private:
+    std::array<std::array<bool, 5>, 2> down{};  // up, down, left, right, fire held by each side
+
+    void set(size_t s, size_t i, int32_t key, bool want) {
+        if (down[s][i] == want) return;
+        down[s][i] = want;
+        plat::headless::schedule(
+            {plat::present_count(), want ? plat::headless::EV_KEY_DOWN : plat::headless::EV_KEY_UP, key});
+    }
+
+    void steer(size_t s, int32_t k) {
+        const t_key_set& keys = settings.key[s];
+        const auto& pl = team[s]->controlled;
+        float dx = 0.0f, dy = 0.0f;
+        if (pl && ball->owner == pl) {
+            // Toward the penalty spot he attacks (side +1 defends the goal at +y): forward in open
+            // play, into the pitch from a corner or the byline.
+            dx = -ball->x;
+            dy = static_cast<float>(-520 * team[s]->side) - ball->y;
+        } else if (pl) {
+            dx = ball->x - pl->x;
+            dy = ball->y - pl->y;
+        } else {
+            dy = (k / 60) % 2 == 0 ? -1.0f : 1.0f;
+        }
+        const float dead = pl && ball->owner != pl ? 6.0f : 0.5f;
+        set(s, 0, keys.key_up, dy < -dead);
+        set(s, 1, keys.key_down, dy > dead);
+        set(s, 2, keys.key_left, dx < -dead);
+        set(s, 3, keys.key_right, dx > dead);
+        set(s, 4, keys.button_1, (k + 20 * static_cast<int32_t>(s)) % 40 < 6);
+    }
+};
+
+TEST_F(road, FriendlyHumanAgainstHumanPlayedAgainAndLeft) {
+    match_drawn = false;
+    start();
+    // The first club of each column pressed twice: a human side each. PLAY, then PLAY MATCH on
+    // each side's team screen and on the presentation screen.
+    type(u'x', 40);
+    for (int32_t k = 0; k < 6; ++k) tap(KEY_FIRE, 110 + 64 * k);
+    tap(KEY_FIRE, 460);
+    tap(KEY_RIGHT, 494);
+    tap(KEY_FIRE, 498);
+    tap(KEY_FIRE, 530);
+    click(812, 714, 600);
+    click(724, 710, 700);
+    click(724, 710, 800);
+    click(472, 285, 900);
+    const t_road menus = until(31, 1500);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 5, 8, 9, 10, 12, 15, 15, 18, 31}));
+    // The second side's team screen leaves it the second key set.
+    EXPECT_EQ(std::make_tuple(team[0]->control, team[0]->dev), std::make_tuple(CONTROL_PLAYER, 1));
+    EXPECT_EQ(std::make_tuple(team[1]->control, team[1]->dev), std::make_tuple(CONTROL_PLAYER, 2));
+    const auto teams = std::make_pair(team[0]->name, team[1]->name);
+
+    two_players players;
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        t_road match = run_road(
+            *g, [](int32_t m) { return m == 19; }, 30000, [&players](int32_t k) { players(k); });
+        EXPECT_EQ(match.stalled, 0) << "stalled in mode " << match.stalled;
+        EXPECT_TRUE(match.finite);
+        if (round == 0) match.modes.insert(match.modes.begin(), 31);
+        expect_whole_match(match.modes, 19);
+        EXPECT_EQ(match.modes.front(), 31);
+        EXPECT_EQ(std::make_pair(p[0]->dev, p[1]->dev), std::make_pair(1, 2));
+        EXPECT_EQ(std::make_pair(team[0]->name, team[1]->name), teams);
+        if (round == 0) tap(KEY_FIRE, 40);  // PLAY MATCH again: the same sides, straight to the loading
+    }
+
+    // EXIT: the main menu.
+    click(512, 717, 40);
+    EXPECT_EQ(until(1, 400).modes, (std::vector<int32_t>{1}));
     match_drawn = true;
 }
 
