@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "model/t_cup.h"
 #include "model/t_league.h"
 #include "model/t_match.h"
+#include "model/t_tactics.h"
 #include "model/t_team.h"
 
 namespace {
@@ -59,6 +61,18 @@ void friendly_teams(bool human, bool notice = true) {
     game_world::click(812, 714, 800);
 }
 
+// Now and then the human on key set 1 pushes his stick to the right and presses fire on the way:
+// his kick-offs and restarts wait for a kick, which needs both.
+void one_player_kicks(int32_t k) {
+    if (k % 60 != 0) return;
+    const int f = plat::present_count();
+    const t_key_set& keys = settings.key[0];
+    plat::headless::schedule({f, plat::headless::EV_KEY_DOWN, keys.key_right});
+    plat::headless::schedule({f + 3, plat::headless::EV_KEY_DOWN, keys.button_1});
+    plat::headless::schedule({f + 9, plat::headless::EV_KEY_UP, keys.button_1});
+    plat::headless::schedule({f + 12, plat::headless::EV_KEY_UP, keys.key_right});
+}
+
 TEST_F(road, FriendlyComputerAgainstComputerPlayedAgainAndLeft) {
     match_drawn = false;
     start();
@@ -98,19 +112,8 @@ TEST_F(road, FriendlyHumanWithKeySetOneAgainstComputer) {
     EXPECT_EQ(p[0]->dev, 1);
     EXPECT_EQ(team[1]->control, CONTROL_COMPUTER);
 
-    // Now and then the human pushes his stick to the right and presses fire on the way: his
-    // kick-offs and restarts wait for a kick, which needs both.
     t_road match = run_road(
-        *g, [](int32_t m) { return m == 19; }, 30000,
-        [](int32_t k) {
-            if (k % 60 != 0) return;
-            const int f = plat::present_count();
-            const t_key_set& keys = settings.key[0];
-            plat::headless::schedule({f, plat::headless::EV_KEY_DOWN, keys.key_right});
-            plat::headless::schedule({f + 3, plat::headless::EV_KEY_DOWN, keys.button_1});
-            plat::headless::schedule({f + 9, plat::headless::EV_KEY_UP, keys.button_1});
-            plat::headless::schedule({f + 12, plat::headless::EV_KEY_UP, keys.key_right});
-        });
+        *g, [](int32_t m) { return m == 19; }, 30000, one_player_kicks);
     EXPECT_EQ(match.stalled, 0) << "stalled in mode " << match.stalled;
     EXPECT_TRUE(match.finite);
     match.modes.insert(match.modes.begin(), 31);
@@ -340,7 +343,7 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
     match_drawn = true;
 }
 
-TEST_F(road, EditedTeamSavedThenPlayedInAFriendly) {
+TEST_F(road, EditedTeamAndTacticsSavedThenPlayedInAFriendly) {
     match_drawn = false;
     start();
     // EDIT TEAMS, CLUB TEAMS, the first confederation, country and division, the first club;
@@ -362,19 +365,64 @@ TEST_F(road, EditedTeamSavedThenPlayedInAFriendly) {
     const std::string file((std::istreambuf_iterator<char>(f)), {});
     EXPECT_NE(file.find("BRAMBRIDGEQQ"), std::string::npos);
 
-    // EXIT back to the main menu, then a friendly of the same club against the computer.
+    // EXIT back to the main menu.
     for (int32_t k = 0; k < 6 && g->fg_mode_number != 1; ++k) {
         click(512, 717, 40);
         run_road(
             *g, [](int32_t) { return true; }, 200);
     }
     ASSERT_EQ(g->fg_mode_number, 1);
-    friendly_teams(false, false);
-    click(472, 285, 900);
-    until(31, 1500);
+    // A friendly of the same club as a human side against the computer. On its team screen: EDIT
+    // TACTICS, the slot USER 1; the piece of the line-up's place 8 picked, moved one square up
+    // and let go; SAVE/EXIT, SAVE, the slot's name rubbed out and ROADTAC typed, SAVE.
+    friendly_teams(true, false);
+    EXPECT_EQ(until(15, 1000).modes, (std::vector<int32_t>{5, 8, 9, 10, 12, 15}));
+    click(906, 517, 40);
+    click(512, 220, 80);
+    click(238, 345, 120);
+    tap(38, 140);
+    click(238, 311, 160);
+    click(720, 727, 200);
+    click(512, 627, 240);
+    click(592, 515, 280);
+    for (int32_t k = 0; k < 6; ++k) tap(8, 300 + 6 * k);  // backspace, one every 4 frames at most
+    for (int32_t k = 0; k < 7; ++k) type(u"ROADTAC"[k], 340 + 2 * k);
+    tap(13, 360);
+    click(512, 627, 380);
+    EXPECT_EQ(until(15, 600).modes, (std::vector<int32_t>{69, 70, 71, 72, 15}));
+    EXPECT_EQ(tactics_name[12], u"ROADTAC");
+
+    // The file holds the slot's tactics: the 4-4-2 it started from with one place moved one
+    // square (80 pitch pixels) along the pitch with the ball in the middle (zone 17).
+    t_tactics saved, preset;
+    ASSERT_TRUE(saved.read_file("tactics/ROADTAC.TAC"));
+    ASSERT_TRUE(preset.read_file("tactics/preset/T442.TAC"));
+    EXPECT_EQ(saved.name, u"ROADTAC");
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> moved;  // slot, zone, dx, dy
+    for (int32_t sl = 1; sl < t_tactics::slots; ++sl)
+        for (int32_t z = 0; z < t_tactics::zones; ++z) {
+            const t_vec2d& a = saved.target[static_cast<size_t>(sl)][static_cast<size_t>(z)];
+            const t_vec2d& b = preset.target[static_cast<size_t>(sl)][static_cast<size_t>(z)];
+            if (!(a == b)) moved.emplace_back(sl, z, a.x - b.x, std::abs(a.y - b.y));
+            EXPECT_EQ(a, tactics_array[12]->target[static_cast<size_t>(sl)][static_cast<size_t>(z)]);
+        }
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(std::get<1>(moved[0]), 17);
+    EXPECT_EQ(std::make_pair(std::get<2>(moved[0]), std::get<3>(moved[0])), std::make_pair(0, 80));
+
+    // The team plays them: the slot picked on the team screen, PLAY MATCH, and PLAY MATCH on the
+    // presentation screen.
+    click(949, 375, 40);
+    click(724, 710, 80);
+    click(472, 285, 180);
+    EXPECT_EQ(until(31, 600).modes, (std::vector<int32_t>{18, 31}));
+    EXPECT_EQ(team[0]->tactics, 12);
+    EXPECT_EQ(team[0]->control, CONTROL_PLAYER);
     EXPECT_EQ(team[0]->players.at(0)->surname, u"BRAMBRIDGEQQ");
     EXPECT_EQ(player[0][1]->surname, u"BRAMBRIDGEQQ");
-    t_road match = until(19, 30000);
+    t_road match = run_road(
+        *g, [](int32_t m) { return m == 19; }, 30000, one_player_kicks);
+    EXPECT_EQ(match.stalled, 0) << "stalled in mode " << match.stalled;
     match.modes.insert(match.modes.begin(), 31);
     expect_whole_match(match.modes, 19);
     match_drawn = true;
