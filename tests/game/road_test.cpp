@@ -20,6 +20,7 @@
 #include "model/t_match.h"
 #include "model/t_tactics.h"
 #include "model/t_team.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -340,6 +341,94 @@ TEST_F(road, DiyCupOfThreeRoundsWithTwoLeggedTiesPlayedThroughItsHub) {
     EXPECT_EQ(cup->ended, 1);
     EXPECT_GE(fixtures, 13);
     EXPECT_EQ(watched, 2);
+    match_drawn = true;
+}
+
+// A second leg's tie by the aggregate, then by the goals scored away (the rule on after 90
+// minutes): the side through, and whether extra time had to follow. Undecided: none.
+struct tie_rule {
+    std::shared_ptr<t_team> through;
+    bool on_away_goals = false;
+    bool extra_time = false;
+};
+tie_rule second_leg_rule(const t_match& m) {
+    // The first leg was played at the other ground: its result is in first-leg order.
+    const int32_t agg0 = m.result_after90[0] + m.old_result[1], agg1 = m.result_after90[1] + m.old_result[0];
+    const int32_t away0 = m.old_result[1], away1 = m.result_after90[1];
+    if (agg0 != agg1) return {agg0 > agg1 ? m.teams[0] : m.teams[1]};
+    if (away0 != away1) return {away0 > away1 ? m.teams[0] : m.teams[1], true};
+    return {nullptr, false, true};
+}
+
+TEST_F(road, DiyCupOfTwoLeggedTiesSettledOnAwayGoalsByResults) {
+    match_drawn = false;
+    g->draw_menus = false;  // some hundred screens of the hub: what they show is not looked at
+    start();
+    // DIY COMPETITION, CUP of four rounds (the first offered), every round of two legs, away goals
+    // after 90 minutes; CLUB TEAMS, the first confederation, country and division, the ten clubs
+    // of the left column and the first six of the right one, PLAY.
+    type(u'x', 40);
+    tap(KEY_DOWN, 110);
+    tap(KEY_FIRE, 114);
+    click(512, 400, 200);
+    for (int32_t k = 0; k < 4; ++k) click(406, 330 + 32 * k, 300 + 8 * k);
+    click(836, 161, 340);
+    click(512, 555, 370);
+    for (int32_t k = 0; k < 3; ++k) tap(KEY_FIRE, 440 + 64 * k);
+    for (int32_t k = 0; k < 16; ++k) click(k < 10 ? 270 : 750, 167 + 40 * (k % 10), 640 + 10 * k);
+    click(812, 714, 820);
+    const t_road menus = until(29, 1200);
+    EXPECT_EQ(menus.modes, (std::vector<int32_t>{33, 1, 6, 28, 8, 9, 10, 12, 29}));
+    const auto cup = std::dynamic_pointer_cast<t_cup>(competition);
+    ASSERT_TRUE(cup);
+    ASSERT_EQ(cup->rounds, 4);
+    EXPECT_EQ(cup->away_goals, 1);
+    for (int32_t r = 0; r < 4; ++r) EXPECT_EQ(cup->round[static_cast<size_t>(r)].legs, 2) << r;
+
+    // Every fixture settled by RESULT, NEXT MATCH after each: fifteen ties of two legs, a tie
+    // level after extra time replayed. The results are drawn at random: when no tie was settled on
+    // away goals, the cup is played again (EXIT, then REPLAY on the main menu) with new draws.
+    int32_t on_away_goals = 0;
+    for (int32_t run = 0; run < 4 && on_away_goals == 0; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) {
+            click(852, 717, 12);  // EXIT
+            EXPECT_EQ(until(1, 200).modes, (std::vector<int32_t>{1}));
+            click(512, 254, 12);  // REPLAY
+            EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
+            ASSERT_EQ(cup, competition);
+            EXPECT_EQ(cup->ended, 0);
+        }
+        int32_t fixtures = 0;
+        while (cup->ended == 0 && fixtures < 60) {
+            SCOPED_TRACE(fixtures);
+            const auto fixture = cup->get_match();
+            ASSERT_TRUE(fixture);
+            const bool second_leg = cup->current_leg == 1;
+            click(432, 717, 12);  // VIEW RESULT
+            EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
+            ASSERT_EQ(fixture->result.size(), 2u);
+            if (second_leg) {
+                ASSERT_EQ(fixture->old_result.size(), 2u);
+                ASSERT_EQ(fixture->result_after90.size(), 2u);
+                const tie_rule want = second_leg_rule(*fixture);
+                EXPECT_EQ(fixture->includes_extra_time == 1, want.extra_time);
+                if (!want.extra_time) {
+                    EXPECT_EQ(fixture->qualified, want.through);
+                }
+                EXPECT_EQ(fixture->status.find(u"ON AWAY GOALS") != std::u16string::npos, want.on_away_goals)
+                    << plat::u16_to_utf8(fixture->status);
+                on_away_goals += want.on_away_goals ? 1 : 0;
+            }
+            ++fixtures;
+            if (cup->ended != 0) break;
+            click(312, 717, 12);  // NEXT MATCH
+            EXPECT_EQ(until(29, 200).modes, (std::vector<int32_t>{29}));
+        }
+        EXPECT_EQ(cup->ended, 1);
+        EXPECT_GE(fixtures, 30);
+    }
+    EXPECT_GE(on_away_goals, 1);
     match_drawn = true;
 }
 
