@@ -54,9 +54,9 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0xc063d58ad4214326, 0x9e81001429ec2ce4, 0x9c24310245d02e74,
-                                            0x1dd4065f2d856a8b, 0xd4ec1988fccb8199, 0xc45164afdac5ebb0,
-                                            0xfc6f505992b82dcf, 0x4579f511bfe496a8, 0xd1ebcbb13bde6ddf};
+    const std::vector<uint64_t> recorded = {0x647340ee6d014f08, 0x983504d408cfcd1d, 0x0629d420480eaab5,
+                                            0x81e543cfb2db0b05, 0xe1111daf719ddb5f, 0xba4c4e709744ba49,
+                                            0xb4fc47537677f564};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 

@@ -675,7 +675,7 @@ bool at_save_hands(int c, int r, int x, int y) {
         for (int cs = 0; cs < 4; ++cs) {
             if (h.row != r || h.col[cs] != c) continue;
             const int dx = x - (24 + h.offx[cs]), dy = y - (34 - h.offz);
-            if (dx * dx + dy * dy <= 10) return true;
+            if (dx * dx + dy * dy <= 20) return true;
         }
     return false;
 }
@@ -934,6 +934,9 @@ bool generate_player_art(const std::string& out) {
         for (int c = 0; c < 8; ++c) {
             const cell_render& cr = art.keeper_cells[size_t(r * 8 + c)];
             const bool upright = r < 8 || r == 16 || r == 19;
+            std::vector<uint8_t> silhouette(50 * 50, 0);
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x) silhouette[size_t(y * 50 + x)] = cr.at(x, y).region != 0 || cr.at(x, y).mat == M_OUTLINE;
             for (int y = 0; y < 50; ++y)
                 for (int x = 0; x < 50; ++x) {
                     int best = 0;  // 3 catch, 2 parry, 1 deflect
@@ -953,10 +956,20 @@ bool generate_player_art(const std::string& out) {
                             else if (reg == R_LEGS)
                                 val = 1;
                             else if (cr.at(u, v).mat == M_OUTLINE)
-                                val = 1;
+                                val = 2;
                             best = std::max(best, val);
                         }
                     if (at_save_hands(c, r, x, y)) best = 3;
+                    // Standing or running, he reaches across his body and up to the crossbar:
+                    // a ball straight at him is held, one a little wide pushed back out.
+                    if (r <= 2 || r == 16) {
+                        const int ax = std::abs(x - 24);
+                        if (y >= 3 && y <= 37) best = std::max(best, ax <= 14 ? 3 : ax <= 20 ? 2 : 0);
+                    }
+                    // In a save his arms and legs sweep the space under his body.
+                    if (r >= 8 && r <= 15 && best == 0)
+                        for (int up = 1; up <= 10 && best == 0; ++up)
+                            if (y - up >= 0 && silhouette[size_t((y - up) * 50 + x)]) best = 2;
                     const uint32_t col = best == 3 ? 0xC00000 : best == 2 ? 0xC0C000 : best == 1 ? 0x0000C0 : 0;
                     cd.set(50 * c + x, 50 * r + y, 0xFF000000u | col);
                 }

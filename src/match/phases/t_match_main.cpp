@@ -146,6 +146,16 @@ void t_match_main::update() {
     test_keys(KEYS_ESC_R);
 }
 
+void t_match_main::stop_play(int32_t next_mode) {
+    for (int32_t s = 0; s < 2; ++s) {
+        p[s]->fired = 0;
+        p[s]->fire_time = 0;
+        p[s]->atouch = 0;
+        p[s]->atouch_time = 0;
+    }
+    leave_to(next_mode);
+}
+
 int32_t t_match_main::tick() {
     ball->update();
     ball->zmax = std::max(ball->zmax, ball->z);  // the highest point of the ball's flight
@@ -155,7 +165,7 @@ int32_t t_match_main::tick() {
     const int32_t d = 1 - a;
 
     if (player[d][1] && player[d][1]->keeper_collision()) {
-        leave_to(MODE_KEEPER_STOP);
+        stop_play(MODE_KEEPER_STOP);
         return 1;
     }
     ball->collision_flagposts();
@@ -170,16 +180,16 @@ int32_t t_match_main::tick() {
                 add_goal(a);
                 start_sound(sound->homegoal, channel->homegoal);
                 start_comment(of_team(ball->owner_last, a) ? comm_goal : comm_owngoal);
-                leave_to(MODE_GOAL);
+                stop_play(MODE_GOAL);
                 return 1;
             }
             case CALL_CORNER:
                 match_status->event = t_match_status::CORNER;
-                leave_to(MODE_CORNER_STOP);
+                stop_play(MODE_CORNER_STOP);
                 return 1;
             default:
                 match_status->event = t_match_status::GOAL_KICK;
-                leave_to(MODE_GOAL_KICK_STOP);
+                stop_play(MODE_GOAL_KICK_STOP);
                 return 1;
         }
     }
@@ -194,13 +204,13 @@ int32_t t_match_main::tick() {
     }
 
     if (over_touchline(ball->x)) {
-        leave_to(MODE_THROW_IN_STOP);
+        stop_play(MODE_THROW_IN_STOP);
         return 1;
     }
 
     if (period_over(match_status->timer, period_limit(match_status->period, match_status->length), ball->zone_x,
                     ball->zone_y, ball->y, ball->y0)) {
-        leave_to(end_of_period());
+        stop_play(end_of_period());
         return 1;
     }
 
@@ -219,8 +229,7 @@ int32_t t_match_main::tick() {
             if (!(t.nearest_1 == player[s][1] && !of_team(ball->owner_last, s))) t.controlled = t.nearest_1;
         }
     }
-    update_poss(0);
-    update_poss(1);
+    settle_possession(frame);
     ball->update_zone();
     update_tactics(0);
     near_players();

@@ -15,6 +15,9 @@ public:
 protected:
     // One simulation tick; 1 when it queued the next phase (the tick is then not recorded).
     int32_t tick();
+    // Play stops for a goal, a restart or the end of a period: a kick either side was still
+    // charging ends with it, so it cannot act on the ball when play starts again.
+    void stop_play(int32_t next_mode);
 };
 
 // What a ball at (x, z) beyond a goal line is, for the team that touched it last: a goal between

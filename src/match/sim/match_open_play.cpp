@@ -338,8 +338,7 @@ int32_t t_open_play::tick() {
             if (!(t.nearest_1 == player[s][1] && !own_touch)) t.controlled = t.nearest_1;
         }
     }
-    update_poss(0);
-    update_poss(1);
+    settle_possession(frame);
     ball->update_zone();
     update_tactics(0);
     near_players();

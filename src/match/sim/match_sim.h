@@ -29,6 +29,9 @@ int32_t set_starting_positions(int32_t first_set_team);
 // Possession for side i: the owner loses a ball that got away or rose, the nearest player takes
 // a low ball within 8 px, and control follows the ball.
 int32_t update_poss(int32_t i);
+// Settles both sides' possession for the tick with this ring index: the side settled second wins
+// a challenge both reach in the same tick, so the sides take turns at being second.
+int32_t settle_possession(int32_t tick);
 // Each side without the ball sends its nearest player and the team-mate most in line with the
 // ball's travel onto its path.
 int32_t near_players();

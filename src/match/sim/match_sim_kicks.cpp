@@ -194,6 +194,10 @@ int32_t ball_passkick(int32_t side) {
     in.fire_time += in.fired;
     if (in.fire_time == 0) in.fired = 0;
     if (!side_has_ball(&t)) {
+        // A shot that left the foot while still charging is a finished kick like any other: the
+        // kicker is no longer steered (a goalkeeper would otherwise be run up the pitch after his
+        // own clearance).
+        if (in.fired == 1 && !ball->owner) t.controlled = nullptr;
         in.fired = 0;
         in.fire_time = 0;
     }

@@ -260,6 +260,13 @@ int32_t update_poss(int32_t i) {
     return 0;
 }
 
+int32_t settle_possession(int32_t tick) {
+    const int32_t first = tick % 2;
+    update_poss(first);
+    update_poss(1 - first);
+    return 0;
+}
+
 int32_t facing_player(int32_t i) {
     if (!ball || ball->v == 0.0f) return 0;
     const t_team* t = team[i].get();

@@ -79,6 +79,7 @@ int32_t t_ball::update() {
     x0 = x;
     y0 = y;
     z0 = z;
+    keeper_touched = false;
     side.x = sign(x);
     side.y = sign(y);
     update_physics();

@@ -48,6 +48,9 @@ public:
     std::shared_ptr<t_player> owner;       // the player with the ball at his feet, or null
     std::shared_ptr<t_player> owner_last;  // the last non-null owner; never cleared
     float zmax = 0.0f;                     // the highest z open play has seen the ball reach
+    // A goalkeeper met the ball in this tick: open play and his save both test the same
+    // arrival, and it counts once. Cleared when the ball starts its next tick.
+    bool keeper_touched = false;
 
     // Draws the ball as recorded at ring entry i.
     int32_t draw(int32_t i) override;

@@ -21,6 +21,12 @@ int32_t t_player::keeper_collision() {
     const int32_t cx = F2Int(b.x - x) + 24;
     const int32_t cy = F2Int(static_cast<float>(static_cast<double>(b.y) - y - b.z + z)) + 34;
     const uint32_t colour = keeper_mask_colour(column, row, cx, cy);
+    // One arrival, one contact: a second test in the same tick (his save state tests after the
+    // open-play tick did) would turn a parried ball back toward the goal.
+    if (colour == KEEPER_CATCH || colour == KEEPER_PARRY || colour == KEEPER_DEFLECT) {
+        if (b.keeper_touched) return 0;
+        b.keeper_touched = true;
+    }
     const std::shared_ptr<t_player> self = weak_from_this().lock();
 
     if (colour == KEEPER_CATCH) {

@@ -91,6 +91,34 @@ TEST_F(OpenPlay, BallOutOfPlayInATick) {
     }
 }
 
+// A kick still charging when play stops (the shot went in within the frame it left the foot)
+// ends with the stop: otherwise it would act on the ball again when play restarts, and a scorer's
+// kick would take the kick-off away from the other side.
+TEST_F(OpenPlay, PlayStoppingEndsEveryKickInProgress) {
+    struct probe : t_match_main {
+        using t_match_main::stop_play;
+    };
+    for (const int32_t mode : {MODE_GOAL, MODE_CORNER_STOP, MODE_GOAL_KICK_STOP, MODE_THROW_IN_STOP, MODE_KEEPER_STOP}) {
+        SCOPED_TRACE(mode);
+        probe m;
+        drain();
+        for (int32_t s = 0; s < 2; ++s) {
+            p[s]->fired = s == 0 ? 1 : -1;
+            p[s]->fire_time = 4;
+            p[s]->atouch = 2;
+            p[s]->atouch_time = 4;
+        }
+        m.stop_play(mode);
+        EXPECT_EQ(drain(), (actions{{ACTION_SET_MODE, mode}}));
+        for (int32_t s = 0; s < 2; ++s) {
+            EXPECT_EQ(p[s]->fired, 0);
+            EXPECT_EQ(p[s]->fire_time, 0);
+            EXPECT_EQ(p[s]->atouch, 0);
+            EXPECT_EQ(p[s]->atouch_time, 0);
+        }
+    }
+}
+
 TEST(OpenPlayPeriods, LimitsForEachPeriod) {
     struct row {
         int32_t minutes, period, limit;

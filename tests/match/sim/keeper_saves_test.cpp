@@ -56,6 +56,7 @@ protected:
         launch(x, y, z, v, a, vz, s);
         ball->x0 = x0;
         ball->y0 = y0;
+        ball->keeper_touched = false;  // a new tick
         ball->owner.reset();
         ball->owner_last.reset();
     }
@@ -202,20 +203,36 @@ TEST_F(keeper_saves, HeHoldsOnlyABallHeOwns) {
     }
 }
 
-TEST_F(keeper_saves, ASaveStateTestsAgainInTheSameTickSoAParryIsAppliedTwice) {
+// The open-play tick tests the arrival and the keeper's save state tests it again in the same
+// tick: the contact counts once, so a parried ball stays turned back (applied twice it would
+// keep its course toward the goal at a sixteenth of its speed). The next arrival counts again.
+TEST_F(keeper_saves, OneArrivalMakesOneContactEvenWhenASaveStateTestsAgain) {
+    for (const uint32_t colour : {KEEPER_PARRY, KEEPER_DEFLECT}) {
+        SCOPED_TRACE(colour);
+        img_keeper_cd = synthetic_mask(colour);
+        t_player& k = keeper_on_line();
+        k.brain->set_state(u"state_diving_low_double");
+        k.a = 0.0f;
+        ball_tick(0.0f, 629.0f, 0.0f, 630.5f, 0.0f, 320.0f, 80.0f, 0.0f, 1.5f);
+        EXPECT_EQ(k.keeper_collision(), 0);
+        const float v = ball->v, a = ball->a, s = ball->s;
+        update_players(1, 1);
+        EXPECT_EQ(ball->v, v);
+        EXPECT_EQ(ball->a, a);
+        EXPECT_EQ(ball->s, s);
+        if (colour == KEEPER_PARRY) {
+            EXPECT_FLOAT_EQ(ball->v, 80.0f);
+            EXPECT_FLOAT_EQ(ball->a, -80.0f);
+        }
+        EXPECT_FALSE(ball->owner);
+        EXPECT_EQ(ball->owner_last, player[1][1]);
+    }
+    // A later arrival, from another start of tick, is tested afresh.
     img_keeper_cd = synthetic_mask(KEEPER_PARRY);
-    t_player& k = keeper_on_line();
-    k.brain->set_state(u"state_diving_low_double");
-    k.a = 0.0f;
-    ball_tick(0.0f, 629.0f, 0.0f, 630.5f, 0.0f, 320.0f, 80.0f, 0.0f, 1.5f);
-    // The in-play test, then the keeper's own in the movement step.
-    EXPECT_EQ(k.keeper_collision(), 0);
-    update_players(1, 1);
-    EXPECT_FLOAT_EQ(ball->v, 20.0f);
-    EXPECT_FLOAT_EQ(ball->a, 80.0f);
-    EXPECT_EQ(ball->s, 1.5f);
-    EXPECT_FALSE(ball->owner);
-    EXPECT_EQ(ball->owner_last, player[1][1]);
+    t_player& k = *player[1][1];
+    ball_tick(0.0f, 629.0f, 0.0f, 630.5f, 0.0f, 320.0f, 80.0f, 0.0f, 0.0f);
+    k.keeper_collision();
+    EXPECT_FLOAT_EQ(ball->v, 80.0f);
 }
 
 TEST_F(keeper_saves, AKeeperCatchingInASaveStateOwnsTheBallAndCarriesItInHisHands) {

@@ -212,6 +212,27 @@ TEST_F(kicks, LosingTheBallWhileChargingReturnsToIdleAndKeepsTheBallsLastSpeeds)
     EXPECT_EQ(in.fire_time, 0);
 }
 
+// A band 1 shot keeps charging while the ball is at his feet; once it has left them the kick is
+// over like any other and the shooter is no longer steered. A tackle while charging keeps the
+// side's control where it was.
+TEST_F(kicks, AShotThatLeftTheFootWhileChargingEndsTheKickerControl) {
+    for (const bool tackled : {false, true}) {
+        SCOPED_TRACE(tackled);
+        auto kicker = carrier(500.0f);
+        t_input& in = *p[0];
+        in = t_input();
+        in.fired = 1;
+        in.fire_time = 7;
+        in.fire_angle = 90;
+        in.fire11 = 1;
+        stick(in, true, 90);
+        ball->set_owner(tackled ? player[1][4] : nullptr);
+        ball_passkick(0);
+        EXPECT_EQ(in.fired, 0);
+        EXPECT_EQ(team[0]->controlled, tackled ? kicker : nullptr);
+    }
+}
+
 TEST_F(kicks, AftertouchSpinsTheBallTowardTheTurnedStickAtMostOneAFrameUntilFrame14) {
     carrier();
     t_input& in = *p[0];

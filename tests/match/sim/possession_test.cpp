@@ -174,6 +174,30 @@ TEST_F(possession, ATackleIsTakingTheBallAndSideOneSettlesLast) {
     EXPECT_EQ(team[1]->controlled, b);
 }
 
+// Both sides' nearest players reach a low ball in the same tick: the side settled second ends
+// the tick with it, and the sides take that turn by the parity of the tick, so neither wins every
+// challenge of a match.
+TEST_F(possession, AChallengeBothSidesReachGoesToEachSideOnAlternateTicks) {
+    for (const int32_t tick : {10, 11, 3070, 3071}) {
+        SCOPED_TRACE(tick);
+        spread_out();
+        auto a = player[0][10], b = player[1][10];
+        place(a, -3.0f, 0.0f);
+        a->fmx = 0.0f;  // facing +x: he takes it onto (1, 0)
+        place(b, 3.0f, 0.0f);
+        b->fmx = 4.0f;  // facing -x: he takes it onto (-1, 0)
+        for (int i = 0; i < 2; ++i) {
+            team[i]->find_nearest();
+            team[i]->controlled = player[i][2];
+            p[i]->fire_time = 0;
+        }
+        settle_possession(tick);
+        const auto& second = tick % 2 == 0 ? b : a;
+        EXPECT_EQ(ball->owner, second);
+        EXPECT_EQ(team[tick % 2 == 0 ? 1 : 0]->controlled, second);
+    }
+}
+
 TEST_F(possession, AKickInProgressBlocksTheTakeAndFireOneKeepsControlWhereItIs) {
     spread_out();
     auto n = player[0][4];
