@@ -13,7 +13,14 @@ int32_t t_team::find_nearest() {
     nearest_1 = nullptr;
     nearest_2 = nullptr;
     if (!ball || players.size() < 3) return 0;
-    auto d = [this](size_t k) { return dist(players[k]->x, players[k]->y, ball->x, ball->y); };
+    // The candidates are the eleven on the pitch: list place k is match slot k + 1, which the bench
+    // changes (a substitute comes on, two players exchange places) while the stored list stays.
+    const bool in_match = (index == 0 || index == 1) && team[index].get() == this;
+    auto at = [&](size_t k) -> const std::shared_ptr<t_player>& {
+        if (in_match && k + 1 < player[index].size() && player[index][k + 1]) return player[index][k + 1];
+        return players[k];
+    };
+    auto d = [&](size_t k) { return dist(at(k)->x, at(k)->y, ball->x, ball->y); };
     // List places of the nearest pair and their distances.
     size_t n1 = 1, n2 = 2;
     float d1 = d(1), d2 = d(2);
@@ -40,7 +47,7 @@ int32_t t_team::find_nearest() {
     for (size_t k = 3; k < last; ++k) consider(k);
     // The goalkeeper only while his own side touched the ball last.
     if (ball->owner_last && ball->owner_last->team == this) consider(0);
-    nearest_1 = players[n1];
-    nearest_2 = players[n2];
+    nearest_1 = at(n1);
+    nearest_2 = at(n2);
     return 0;
 }

@@ -55,6 +55,22 @@ TEST_F(possession, TheNearestPairComesFromTheOutfieldAndTheGoalkeeperOnlyAfterHi
     EXPECT_EQ(team[0]->nearest_2, squad[7]);
 }
 
+// After a substitution the substitute holds the slot of the player taken off, while the stored
+// squad list keeps its order: the nearest pair comes from the players on the pitch.
+TEST_F(possession, TheNearestPairFollowsTheLineUpAfterASubstitution) {
+    spread_out();
+    auto off = player[0][8], on = player[0][13];
+    ASSERT_EQ(team[0]->players[7], off);
+    std::swap(player[0][8], player[0][13]);
+    place(on, 3.0f, 0.0f);
+    place(off, 1.0f, 0.0f);  // nearer, but off the pitch now
+    place(player[0][5], 20.0f, 0.0f);
+    team[0]->find_nearest();
+    EXPECT_EQ(team[0]->nearest_1, on);
+    EXPECT_EQ(team[0]->nearest_2, player[0][5]);
+    std::swap(player[0][8], player[0][13]);
+}
+
 TEST_F(possession, AnOwnerKeepsTheBallUpToTenPixelsAwayAndTwentySixHigh) {
     struct keep {
         float dx, z;
