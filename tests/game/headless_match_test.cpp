@@ -54,9 +54,9 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0x647340ee6d014f08, 0x983504d408cfcd1d, 0x0629d420480eaab5,
-                                            0x81e543cfb2db0b05, 0xe1111daf719ddb5f, 0xba4c4e709744ba49,
-                                            0xb4fc47537677f564};
+    const std::vector<uint64_t> recorded = {0x647340ee6d014f08, 0x0d59675972278c5e, 0xf96aa5ee379116f2,
+                                            0x278c9f114402a332, 0xd96f2da431b79d8b, 0x34d58841a2f2f171,
+                                            0x799095bb5cceee1d};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 

@@ -950,7 +950,7 @@ bool generate_player_art(const std::string& out) {
                             if (reg == R_HANDS)
                                 val = 3;
                             else if (reg == R_ARMS || reg == R_BODY)
-                                val = upright ? 3 : 2;
+                                val = 3;
                             else if (reg == R_HEAD)
                                 val = 2;
                             else if (reg == R_LEGS)
@@ -969,7 +969,7 @@ bool generate_player_art(const std::string& out) {
                     // In a save his arms and legs sweep the space under his body.
                     if (r >= 8 && r <= 15 && best == 0)
                         for (int up = 1; up <= 10 && best == 0; ++up)
-                            if (y - up >= 0 && silhouette[size_t((y - up) * 50 + x)]) best = 2;
+                            if (y - up >= 0 && silhouette[size_t((y - up) * 50 + x)]) best = 3;
                     const uint32_t col = best == 3 ? 0xC00000 : best == 2 ? 0xC0C000 : best == 1 ? 0x0000C0 : 0;
                     cd.set(50 * c + x, 50 * r + y, 0xFF000000u | col);
                 }
