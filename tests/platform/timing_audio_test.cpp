@@ -169,6 +169,22 @@ TEST_F(Headless, UnreadableSoundsGiveNull) {
     std::remove(junk.c_str());
 }
 
+TEST(HeadlessAudioLog, ALongRunThatNeverReadsItKeepsNone) {
+    std::string path = write_wav("tovu_beep3.wav", 100);
+    for (bool logged : {true, false}) {
+        plat::headless_options opt;
+        opt.log_audio = logged;
+        plat::init_headless(opt);
+        plat::channel_ptr ch = plat::play_sound(plat::load_sound(path, false));
+        plat::set_channel_volume(ch, 0.5f);
+        plat::stop_channel(ch);
+        EXPECT_TRUE(plat::channel_playing(plat::play_sound(plat::load_sound(path, false))));  // still plays
+        EXPECT_EQ(hl::audio_log().size(), logged ? 4u : 0u);
+        plat::shutdown();
+    }
+    std::remove(path.c_str());
+}
+
 TEST_F(Headless, ChannelsThatNeverPlayModelASilentBackEnd) {
     std::string path = write_wav("tovu_beep2.wav", 100);
     hl::set_channels_never_play(true);
