@@ -393,35 +393,42 @@ void set_audio_driver(const std::string& name) {
     ensure_device(name);
 }
 
+namespace {
+
+// The file's first four bytes, which tell its format; empty when it cannot be read that far.
+std::string file_signature(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    char magic[4] = {};
+    const size_t got = std::fread(magic, 1, 4, f);
+    std::fclose(f);
+    return got == 4 ? std::string(magic, 4) : std::string();
+}
+
+}  // namespace
+
 sound_ptr load_sound(const std::string& path, bool loop) {
     ensure_device();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
-    char magic[4] = {};
-    size_t got = std::fread(magic, 1, 4, f);
-    std::fclose(f);
-    if (got < 4) return nullptr;
+    const std::string magic = file_signature(path);
+    if (magic.empty()) return nullptr;
     auto s = std::make_shared<sound>();
     s->loop = loop;
     s->path = path;
     bool ok = false;
     // Chosen by the file's signature, not its name.
-    if (std::memcmp(magic, "RIFF", 4) == 0)
+    if (magic == "RIFF")
         ok = decode_wav(*s, path);
-    else if (std::memcmp(magic, "OggS", 4) == 0)
+    else if (magic == "OggS")
         ok = decode_ogg(*s, path);
     return ok ? s : nullptr;
 }
 
 sound_ptr load_music(const std::string& path, bool loop) {
     ensure_device();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
-    char magic[4] = {};
-    size_t got = std::fread(magic, 1, 4, f);
-    std::fclose(f);
+    const std::string magic = file_signature(path);
+    if (magic.empty()) return nullptr;
     // Anything but Ogg Vorbis (a WAV holds its samples as they are) decodes whole.
-    if (got < 4 || std::memcmp(magic, "OggS", 4) != 0) return load_sound(path, loop);
+    if (magic != "OggS") return load_sound(path, loop);
     auto s = std::make_shared<sound>();
     s->loop = loop;
     s->path = path;

@@ -157,13 +157,19 @@ uint32_t rule_pixel(int mode, float opacity, uint32_t tint, uint32_t src, uint32
     return out;
 }
 
+// An opaque background that differs at every pixel, so that any pixel drawn wrongly shows.
+plat::image_ptr speckled_background(int w, int h) {
+    auto under = plat::create_image(w, h, plat::IMG_PLAIN);
+    for (int i = 0; i < w * h; ++i) under->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+    return under;
+}
+
 TEST_F(VideoTest, RunsOfEveryLengthFollowThePixelRules) {
     // Images and filled rectangles in every blend mode, runs of 1 to 11 pixels (groups of four
     // and what is left), over a background that differs at every pixel.
     constexpr int w = 24, h = 12;
     plat::open_surface(w, h);
-    auto under = plat::create_image(w, h, plat::IMG_PLAIN);
-    for (int i = 0; i < w * h; ++i) under->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+    auto under = speckled_background(w, h);
     auto over = plat::create_image(16, 1, plat::IMG_MASKED);
     const uint32_t alphas[] = {255, 0, 127, 128, 200, 255, 255, 1, 64, 255, 254, 255, 0, 255, 90, 255};
     for (int x = 0; x < 16; ++x) over->frame->pixels[size_t(x)] = alphas[x] << 24 | (uint32_t(x) * 0x9E3779B9u >> 8);
@@ -208,8 +214,7 @@ TEST_F(VideoTest, OpaquePicturesFollowThePixelRulesAndNoticeASeeThroughPixel) {
     // drawing must show what lies under it.
     constexpr int w = 20, h = 6;
     plat::open_surface(w, h);
-    auto under = plat::create_image(w, h, plat::IMG_PLAIN);
-    for (int i = 0; i < w * h; ++i) under->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+    auto under = speckled_background(w, h);
     auto pic = plat::create_image(13, 3, plat::IMG_MASKED);
     for (int i = 0; i < 13 * 3; ++i) pic->frame->pixels[size_t(i)] = 0xFF000000u | (uint32_t(i) * 0x9E3779B9u >> 8);
     const auto check = [&](int mode, float opacity, uint32_t tint, bool rect) {

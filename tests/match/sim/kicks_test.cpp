@@ -196,26 +196,10 @@ TEST_F(kicks, AKickStartsWithTheStickPushedAndAReleaseInTheNextFramePassesWithou
     EXPECT_EQ(team[0]->controlled, nullptr);
 }
 
-TEST_F(kicks, LosingTheBallWhileChargingReturnsToIdleAndKeepsTheBallsLastSpeeds) {
-    carrier(500.0f);
-    t_input& in = *p[0];
-    in = t_input();
-    in.fired = 1;
-    in.fire_time = 7;
-    in.fire_angle = 90;
-    in.fire11 = 1;
-    stick(in, true, 90);
-    ball->set_owner(player[1][4]);
-    ball_passkick(0);
-    EXPECT_EQ(ball->v, 320.4f);  // band 1 still acted in this call
-    EXPECT_EQ(in.fired, 0);
-    EXPECT_EQ(in.fire_time, 0);
-}
-
-// A band 1 shot keeps charging while the ball is at his feet; once it has left them the kick is
-// over like any other and the shooter is no longer steered. A tackle while charging keeps the
-// side's control where it was.
-TEST_F(kicks, AShotThatLeftTheFootWhileChargingEndsTheKickerControl) {
+// Losing the ball while charging returns the side to idle, the ball keeping the speeds band 1
+// gave it in that call. A band 1 shot that left his feet is over like any other kick and the
+// shooter is no longer steered; a tackle while charging keeps the side's control where it was.
+TEST_F(kicks, LosingTheBallWhileChargingEndsTheKickAndAShotThatLeftTheFootFreesTheKicker) {
     for (const bool tackled : {false, true}) {
         SCOPED_TRACE(tackled);
         auto kicker = carrier(500.0f);
@@ -228,7 +212,9 @@ TEST_F(kicks, AShotThatLeftTheFootWhileChargingEndsTheKickerControl) {
         stick(in, true, 90);
         ball->set_owner(tackled ? player[1][4] : nullptr);
         ball_passkick(0);
+        EXPECT_EQ(ball->v, 320.4f);  // band 1 still acted in this call
         EXPECT_EQ(in.fired, 0);
+        EXPECT_EQ(in.fire_time, 0);
         EXPECT_EQ(team[0]->controlled, tackled ? kicker : nullptr);
     }
 }
