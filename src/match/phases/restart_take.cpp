@@ -15,6 +15,11 @@ int32_t spot_sign(int32_t s) { return s < 0 ? -1 : 1; }
 
 int32_t ball_settled(float v, float vz) { return v < 5.0f && vz < 5.0f ? 1 : 0; }
 
+void place_on_spot(int32_t spot_x, int32_t spot_y, int32_t sx, int32_t sy) {
+    ball->set_position(spot_x * sx, spot_y * sy, 0);
+    ball->side = {sx, sy};
+}
+
 float aim_facing(int32_t angle) { return static_cast<float>((F2Int(static_cast<float>(angle / 45.0)) + 8) % 8); }
 
 void ball_ahead_of(const t_player& pl, double a) {

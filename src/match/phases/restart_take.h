@@ -12,6 +12,10 @@ class t_player;
 int32_t spot_sign(int32_t s);
 // 1 once a stopped ball may be placed for the restart: speed and vertical speed both below 5.
 int32_t ball_settled(float v, float vz);
+// Places the settled ball on the restart spot (spot_x, spot_y) at the end of signs (sx, sy), and
+// gives it those signs: the camera, the taker's place and the aim read the spot from them, and a
+// ball that rolled across a middle line behind the goal line would have turned them.
+void place_on_spot(int32_t spot_x, int32_t spot_y, int32_t sx, int32_t sy);
 // The sprite column (0..7, 45-degree steps) of an aim in whole degrees.
 float aim_facing(int32_t angle);
 // Puts the ball 4 px ahead of player pl along `a` degrees; its height stays.

@@ -58,10 +58,7 @@ void t_match_corner_stop::update() {
         record_tick({1, 0, 0, 1}, {0, 0, 0});
     }
     if (ball_settled(ball->v, ball->vz)) {
-        ball->set_position(CORNER_SPOT_X * side_x, CORNER_SPOT_Y * side_y, 0);
-        // The camera, the taker's place and the aim all read the corner from the ball's signs,
-        // which a ball rolling across a middle line behind the goal line would have turned.
-        ball->side = {side_x, side_y};
+        place_on_spot(CORNER_SPOT_X, CORNER_SPOT_Y, side_x, side_y);
         ball->update_zone();
         update_tactics(0);
         leave_to(MODE_CORNER_POSITIONS);

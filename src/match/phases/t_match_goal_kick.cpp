@@ -51,9 +51,7 @@ void t_match_goal_kick_stop::update() {
         record_tick({1, 0, 0, 1}, {0, 0, 0});
     }
     if (ball_settled(ball->v, ball->vz)) {
-        ball->set_position(GOAL_KICK_SPOT_X * side_x, GOAL_KICK_SPOT_Y * side_y, 0);
-        // The camera, the goalkeeper's place and the aim read the spot from the ball's signs.
-        ball->side = {side_x, side_y};
+        place_on_spot(GOAL_KICK_SPOT_X, GOAL_KICK_SPOT_Y, side_x, side_y);
         leave_to(MODE_GOAL_KICK_POSITIONS);
         return;
     }

@@ -11,21 +11,10 @@
 
 namespace {
 
+using phase_test::defender;
+using phase_test::frames_until_left;
 using phase_test::phase_world;
 using Corner = phase_world;
-
-template <class Phase>
-int32_t frames_until_left(Phase& m, int32_t max) {
-    int32_t n = 0;
-    while (!m.has_left() && n < max) {
-        m.update();
-        ++n;
-    }
-    return n;
-}
-
-// The side defending the end of sign sy (team 0 defends -1 in the fixture).
-int32_t defender(int32_t sy) { return team[0]->side == sy ? 0 : 1; }
 
 TEST_F(Corner, TheSpotAndTheTakersFacingComeFromTheSignsWhenPlayStopped) {
     struct row {

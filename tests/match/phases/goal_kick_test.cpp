@@ -10,20 +10,10 @@
 
 namespace {
 
+using phase_test::defender;
+using phase_test::frames_until_left;
 using phase_test::phase_world;
 using GoalKick = phase_world;
-
-template <class Phase>
-int32_t frames_until_left(Phase& m, int32_t max) {
-    int32_t n = 0;
-    while (!m.has_left() && n < max) {
-        m.update();
-        ++n;
-    }
-    return n;
-}
-
-int32_t defender(int32_t sy) { return team[0]->side == sy ? 0 : 1; }
 
 TEST_F(GoalKick, TheSpotPlaceAndFacingComeFromTheSignsWhenPlayStopped) {
     struct row {

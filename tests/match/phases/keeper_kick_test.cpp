@@ -10,18 +10,9 @@
 
 namespace {
 
+using phase_test::frames_until_left;
 using phase_test::phase_world;
 using Keeper = phase_world;
-
-template <class Phase>
-int32_t frames_until_left(Phase& m, int32_t max) {
-    int32_t n = 0;
-    while (!m.has_left() && n < max) {
-        m.update();
-        ++n;
-    }
-    return n;
-}
 
 TEST_F(Keeper, PenaltyAreaEdges) {
     struct row {

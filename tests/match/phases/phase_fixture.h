@@ -211,4 +211,18 @@ protected:
     }
 };
 
+// Frames a phase runs until it leaves, at most max.
+template <class Phase>
+int32_t frames_until_left(Phase& m, int32_t max) {
+    int32_t n = 0;
+    while (!m.has_left() && n < max) {
+        m.update();
+        ++n;
+    }
+    return n;
+}
+
+// The side defending the end of sign sy (team 0 defends -1 in the fixture).
+inline int32_t defender(int32_t sy) { return team[0]->side == sy ? 0 : 1; }
+
 }  // namespace phase_test

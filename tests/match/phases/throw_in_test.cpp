@@ -11,19 +11,10 @@
 
 namespace {
 
+using phase_test::frames_until_left;
 using phase_test::phase_world;
 using ThrowIn = phase_world;
 using actions = std::vector<std::pair<int32_t, int32_t>>;
-
-template <class Phase>
-int32_t frames_until_left(Phase& m, int32_t max) {
-    int32_t n = 0;
-    while (!m.has_left() && n < max) {
-        m.update();
-        ++n;
-    }
-    return n;
-}
 
 // The ball out over the touchline of sign sx at y, last touched by side 0.
 void ball_out(int32_t sx, float y) {
