@@ -926,14 +926,13 @@ bool generate_player_art(const std::string& out) {
         ok &= write_file(out, "images/player/hair/" + std::to_string(hair_codes[i]) + ".png",
                          encode_indexed_png(art.hair_sheets[size_t(i)]));
 
-    // The keeper's contact mask: catch at the hands (and the chest when upright) and where the
-    // saves hold the ball, parry on the head, arms and body of a dive, deflect on the legs; grown
-    // by the ball's radius.
+    // The keeper's contact mask: catch on his hands, arms and body and where the saves hold the
+    // ball, parry on his head and the rim of the figure, deflect on the legs; grown by the ball's
+    // radius, then widened by his reach (below).
     rgba_picture cd(400, 1000, 0xFF000000u);
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 8; ++c) {
             const cell_render& cr = art.keeper_cells[size_t(r * 8 + c)];
-            const bool upright = r < 8 || r == 16 || r == 19;
             std::vector<uint8_t> silhouette(50 * 50, 0);
             for (int y = 0; y < 50; ++y)
                 for (int x = 0; x < 50; ++x) silhouette[size_t(y * 50 + x)] = cr.at(x, y).region != 0 || cr.at(x, y).mat == M_OUTLINE;
@@ -947,9 +946,7 @@ bool generate_player_art(const std::string& out) {
                             if (u < 0 || v < 0 || u >= 50 || v >= 50) continue;
                             const uint8_t reg = cr.at(u, v).region;
                             int val = 0;
-                            if (reg == R_HANDS)
-                                val = 3;
-                            else if (reg == R_ARMS || reg == R_BODY)
+                            if (reg == R_HANDS || reg == R_ARMS || reg == R_BODY)
                                 val = 3;
                             else if (reg == R_HEAD)
                                 val = 2;
