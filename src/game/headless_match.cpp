@@ -1,6 +1,7 @@
 // Whole matches on the game's own loop without a picture.
 #include "game/headless_match.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -177,7 +178,14 @@ t_headless_result play_headless_match(t_headless_game& game, const t_headless_ma
     });
     match_drawn = true;
 
-    for (size_t s = 0; s < 2; ++s) r.goals[s] = stats[s] ? stats[s]->goal : 0;
+    for (size_t s = 0; s < 2; ++s) {
+        r.goals[s] = stats[s] ? stats[s]->goal : 0;
+        r.shots[s] = stats[s] ? stats[s]->shot : 0;
+    }
+    r.saves = static_cast<int32_t>(std::count(r.road.modes.begin(), r.road.modes.end(), MODE_KEEPER_STOP));
+    r.corners = static_cast<int32_t>(std::count(r.road.modes.begin(), r.road.modes.end(), MODE_CORNER_STOP));
+    r.goal_kicks = static_cast<int32_t>(std::count(r.road.modes.begin(), r.road.modes.end(), MODE_GOAL_KICK_STOP));
+    r.throw_ins = static_cast<int32_t>(std::count(r.road.modes.begin(), r.road.modes.end(), MODE_THROW_IN_STOP));
     for (const auto& g : g_goal_list) {
         if (!g || !g->player) continue;
         std::string line = std::to_string(g->mnt) + "' " + plat::u16_to_utf8(g->player->get_single_name());

@@ -59,6 +59,9 @@ struct t_headless_match {
 struct t_headless_result {
     t_road road;
     int32_t goals[2] = {0, 0};
+    int32_t shots[2] = {0, 0};  // goal attempts of each side, as the statistics count them
+    // The stops of play: the goalkeeper holding the ball, corners, goal kicks and throw-ins.
+    int32_t saves = 0, corners = 0, goal_kicks = 0, throw_ins = 0;
     std::vector<std::string> scorers;  // "MIN' NAME (TEAM)", own goals marked, in the order scored
     std::vector<uint64_t> checksums;   // every checksum_every match frames
     uint64_t checksum = 0;             // at the last frame of the match

@@ -81,6 +81,7 @@ public:
     // Match state. These floats take the place of the sprite's integer position.
     float x = 0.0f;         // pitch pixels
     float y = 0.0f;         // pitch pixels
+    float y_step0 = 0.0f;   // y before his latest step: a goalkeeper meets the ball by both movements
     float z = 0.0f;         // height in pixels
     float v = 0.0f;         // speed over the ground, pitch pixels per second
     float vz = 0.0f;        // vertical speed, pixels per second

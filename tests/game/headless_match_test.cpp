@@ -54,9 +54,9 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0x647340ee6d014f08, 0x0d59675972278c5e, 0xf96aa5ee379116f2,
-                                            0x278c9f114402a332, 0xd96f2da431b79d8b, 0x34d58841a2f2f171,
-                                            0x799095bb5cceee1d};
+    const std::vector<uint64_t> recorded = {0x84a892c5ad2690c1, 0xc17c609dfad9c546, 0xd5aebce898c2850a,
+                                            0x2e4528855825c43b, 0x7bd968638669643c, 0xe8e095c1519f9386,
+                                            0x3347a5b87ad38e0b, 0x96778742a5394fba};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 

@@ -6,7 +6,7 @@
 //
 // Usage: tovu_match [--data DIR] [--home TEAM] [--away TEAM] [--seed N] [--length L]
 //                   [--pitch P] [--weather W[:I]] [--time T] [--resolution WxH] [--replays]
-//                   [--checksums N] [--soak COUNT]
+//                   [--checksums N] [--soak COUNT [--any-length]]
 //   --data DIR        the folder holding data/, images/, ... (default: the tool's own folder)
 //   --home, --away    KEY:PLACE (the PLACE-th team of data/team_KEY.qzt, 0 the first) or
 //                     KEY#NUMBER (the team with that number); default eng:0 and eng:1
@@ -19,7 +19,10 @@
 //   --replays         automatic replays of goals on
 //   --checksums N     also prints the checksum every N match frames
 //   --soak COUNT      COUNT matches in a row, each with other teams, pitch, weather, time,
-//                     length and display size drawn from the seed
+//                     length and display size drawn from the seed; each line also counts the
+//                     shots of both sides, the saves that stopped play, corners, goal kicks
+//                     and throw-ins
+//   --any-length      the soak draws every match length equally often (else mostly 3 minutes)
 // Exit status: 0 every match played to its end, 1 a match stalled or lost a position, 2 bad
 // arguments or teams.
 #include <unistd.h>
@@ -54,6 +57,7 @@ struct options {
     std::string data_dir;
     t_headless_match match;
     int32_t soak = 0;
+    bool any_length = false;
 };
 
 [[noreturn]] void usage_error(const std::string& msg) {
@@ -117,6 +121,8 @@ options parse_args(int argc, char** argv) {
             o.match.auto_replay = 1;
         } else if (arg == "--checksums") {
             o.match.checksum_every = number(value(), 1, 1000000, "--checksums");
+        } else if (arg == "--any-length") {
+            o.any_length = true;
         } else if (arg == "--soak") {
             o.soak = number(value(), 1, 100000, "--soak");
         } else {
@@ -138,7 +144,8 @@ void print_result(const t_headless_match& m, const t_headless_result& r, bool ev
 
 // The k-th soak match: teams, pitch, weather, time, length and display size from a small
 // generator of its own, so the game's generator is left to the matches.
-t_headless_match soak_match(const t_headless_match& base, int32_t k, const std::vector<std::string>& teams) {
+t_headless_match soak_match(const t_headless_match& base, int32_t k, const std::vector<std::string>& teams,
+                            bool any_length) {
     uint64_t x =
         static_cast<uint64_t>(base.seed) * 6364136223846793005ULL + static_cast<uint64_t>(k) * 1442695040888963407ULL;
     auto next = [&](int32_t n) {
@@ -158,7 +165,7 @@ t_headless_match soak_match(const t_headless_match& base, int32_t k, const std::
     m.time = next(3);
     // Mostly the shortest matches, so a long soak keeps to its time; now and then a longer one.
     const int32_t l = next(8);
-    m.length = l < 5 ? 0 : l - 4;
+    m.length = any_length ? l % 4 : (l < 5 ? 0 : l - 4);
     m.resolution = next(8);
     m.auto_replay = next(2);
     return m;
@@ -214,19 +221,21 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         int64_t goals = 0, match_minutes = 0;
         for (int32_t k = 0; k < o.soak; ++k) {
-            const t_headless_match m = soak_match(o.match, k, teams);
+            const t_headless_match m = soak_match(o.match, k, teams, o.any_length);
             const t_headless_result r = play_headless_match(*g, m);
             if (!r.error.empty()) usage_error(r.error);
             goals += r.goals[0] + r.goals[1];
             match_minutes += match_length[static_cast<size_t>(m.length)];
-            std::printf("%d: %s %d - %d %s | %s %s %s:%d %s, %d min, %dx%d%s | checksum %016" PRIx64 "%s%s\n", k + 1,
-                        r.home_name.c_str(), r.goals[0], r.goals[1], r.away_name.c_str(), m.home.c_str(),
-                        pitch_words[static_cast<size_t>(m.pitch)].c_str(),
-                        weather_words[static_cast<size_t>(m.weather_effect)].c_str(), m.weather_intensity,
-                        time_words[static_cast<size_t>(m.time)].c_str(), match_length[static_cast<size_t>(m.length)],
-                        sizes[static_cast<size_t>(m.resolution)].first, sizes[static_cast<size_t>(m.resolution)].second,
-                        m.auto_replay ? ", replays" : "", r.checksum, r.road.stalled ? " STALLED" : "",
-                        r.road.finite ? "" : " NOT A NUMBER");
+            std::printf(
+                "%d: %s %d - %d %s | %s %s %s:%d %s, %d min, %dx%d%s | shots %d-%d, saves %d, corners %d, "
+                "goal kicks %d, throw-ins %d | checksum %016" PRIx64 "%s%s\n",
+                k + 1, r.home_name.c_str(), r.goals[0], r.goals[1], r.away_name.c_str(), m.home.c_str(),
+                pitch_words[static_cast<size_t>(m.pitch)].c_str(),
+                weather_words[static_cast<size_t>(m.weather_effect)].c_str(), m.weather_intensity,
+                time_words[static_cast<size_t>(m.time)].c_str(), match_length[static_cast<size_t>(m.length)],
+                sizes[static_cast<size_t>(m.resolution)].first, sizes[static_cast<size_t>(m.resolution)].second,
+                m.auto_replay ? ", replays" : "", r.shots[0], r.shots[1], r.saves, r.corners, r.goal_kicks, r.throw_ins,
+                r.checksum, r.road.stalled ? " STALLED" : "", r.road.finite ? "" : " NOT A NUMBER");
             std::fflush(stdout);
             if (r.road.stalled != 0 || !r.road.finite) status = 1;
         }

@@ -218,17 +218,8 @@ int32_t t_match_main::tick() {
     team[0]->find_nearest();
     team[1]->find_nearest();
 
-    // Control: fire 1 without the ball takes the nearest player; a controlled player who runs
-    // off the screen hands over to the nearest, unless that is the side's own goalkeeper while
-    // the other side played the ball last.
-    for (int32_t s = 0; s < 2; ++s) {
-        t_team& t = *team[s];
-        if (!of_team(ball->owner, s) && p[s]->fire11 != 0 && p[s]->fired == 0) t.controlled = t.nearest_1;
-        if (t.controlled &&
-            out_of_screen(static_cast<int32_t>(t.controlled->x), static_cast<int32_t>(t.controlled->y))) {
-            if (!(t.nearest_1 == player[s][1] && !of_team(ball->owner_last, s))) t.controlled = t.nearest_1;
-        }
-    }
+    switch_control(0);
+    switch_control(1);
     settle_possession(frame);
     ball->update_zone();
     update_tactics(0);

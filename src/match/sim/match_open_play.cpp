@@ -325,19 +325,8 @@ int32_t t_open_play::tick() {
     update_players(1, 1);
     team[0]->find_nearest();
     team[1]->find_nearest();
-    // Fire without the ball hands control to the nearest player; so does a steered player who
-    // has left the screen, unless that would hand it to the goalkeeper while the other side
-    // touched the ball last.
-    for (int32_t s = 0; s < 2; ++s) {
-        t_team& t = *team[s];
-        const t_input& in = *p[s];
-        if (!owns_ball(&t) && in.fire11 != 0 && in.fired == 0) t.controlled = t.nearest_1;
-        if (t.controlled &&
-            out_of_screen(static_cast<int32_t>(t.controlled->x), static_cast<int32_t>(t.controlled->y))) {
-            const bool own_touch = ball->owner_last && ball->owner_last->team == &t;
-            if (!(t.nearest_1 == player[s][1] && !own_touch)) t.controlled = t.nearest_1;
-        }
-    }
+    switch_control(0);
+    switch_control(1);
     settle_possession(frame);
     ball->update_zone();
     update_tactics(0);

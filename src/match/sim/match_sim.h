@@ -29,6 +29,15 @@ int32_t set_starting_positions(int32_t first_set_team);
 // Possession for side i: the owner loses a ball that got away or rose, the nearest player takes
 // a low ball within 8 px, and control follows the ball.
 int32_t update_poss(int32_t i);
+// The player side i's control goes to when it is handed to the nearest player: nearest_1, but a
+// side the computer plays steers its goalkeeper only while he has the ball, so when he is nearest
+// it takes its nearest outfield player.
+std::shared_ptr<t_player> nearest_for_control(int32_t i);
+// Open play's control switching for side i, after the players moved and the nearest were found:
+// fire 1 without the ball takes the nearest player, and a controlled player who ran off the
+// screen hands over to the nearest, unless that is the side's own goalkeeper while the other
+// side played the ball last.
+void switch_control(int32_t i);
 // Settles both sides' possession for the tick with this ring index: the side settled second wins
 // a challenge both reach in the same tick, so the sides take turns at being second.
 int32_t settle_possession(int32_t tick);

@@ -12,6 +12,7 @@
 #include "core/lib_misc.h"
 #include "match/sim/match_sim.h"
 #include "match/sim/t_ball.h"
+#include "match/view/match_view.h"
 #include "model/t_match_settings.h"
 #include "model/t_team.h"
 #include "platform/system.h"
@@ -149,6 +150,7 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
             }
 
             // A standing player keeps his place (and the trigonometry is spared: a bench sits).
+            pl.y_step0 = pl.y;
             if (pl.v != 0.0f) {
                 direction_memo& m = memo[i][j];
                 if (m.a_bits != bits(pl.a)) {
@@ -256,8 +258,34 @@ int32_t update_poss(int32_t i) {
     }
 
     // Control follows the ball to the nearest player, unless fire 1 is held.
-    if (!has_ball(t) && in && in->fire11 == 0 && n && dist(n->x, n->y, ball->x, ball->y) <= 7.0f) t->controlled = n;
+    if (!has_ball(t) && in && in->fire11 == 0 && n && dist(n->x, n->y, ball->x, ball->y) <= 7.0f)
+        t->controlled = nearest_for_control(i);
+    // The computer never runs its goalkeeper after a ball he no longer has (a clearance, a lost
+    // ball): his own states take him back into his goal.
+    if (t->control != CONTROL_PLAYER && t->controlled && t->controlled == player[i][1] && ball->owner != t->controlled)
+        t->controlled = nearest_for_control(i);
     return 0;
+}
+
+std::shared_ptr<t_player> nearest_for_control(int32_t i) {
+    const t_team* t = team[i].get();
+    if (!t) return nullptr;
+    if (t->control != CONTROL_PLAYER && t->nearest_1 && t->nearest_1 == player[i][1] &&
+        !(ball && ball->owner == t->nearest_1))
+        return t->nearest_2;
+    return t->nearest_1;
+}
+
+void switch_control(int32_t i) {
+    t_team* t = team[i].get();
+    const t_input* in = p[i].get();
+    if (!t || !in || !ball) return;
+    if (!has_ball(t) && in->fire11 != 0 && in->fired == 0) t->controlled = nearest_for_control(i);
+    if (t->controlled &&
+        out_of_screen(static_cast<int32_t>(t->controlled->x), static_cast<int32_t>(t->controlled->y))) {
+        const bool own_touch = ball->owner_last && ball->owner_last->team == t;
+        if (!(t->nearest_1 == player[i][1] && !own_touch)) t->controlled = nearest_for_control(i);
+    }
 }
 
 int32_t settle_possession(int32_t tick) {

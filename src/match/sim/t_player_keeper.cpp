@@ -11,8 +11,17 @@
 int32_t t_player::keeper_collision() {
     if (!ball) return 0;
     t_ball& b = *ball;
-    // Tested once, in the tick the ball arrives within 2 px of his line, from either side.
-    if (!(std::fabs(static_cast<double>(b.y0) - y) >= 2.0 && std::fabs(static_cast<double>(b.y) - y) < 2.0)) return 0;
+    // A ball at his own feet or in his hands does not arrive at him.
+    if (b.owner.get() == this) return 0;
+    // Tested once, when the ball arrives within 2 px of his line from either side, or passes it.
+    // Both move: the ball's step in this tick is measured against his latest step, so a keeper
+    // who steps out to meet a shot cannot jump over it.
+    // A keeper put in his place rather than stepping there (more than a step's 2 px) is measured
+    // from where he stands.
+    const double stepped_from = std::fabs(static_cast<double>(y) - y_step0) > 2.0 ? y : y_step0;
+    const double before = static_cast<double>(b.y0) - stepped_from;
+    const double after = static_cast<double>(b.y) - y;
+    if (!(std::fabs(before) >= 2.0 && (std::fabs(after) < 2.0 || (before > 0.0) != (after > 0.0)))) return 0;
 
     // The mask cell of his sprite cell, and the ball's point in it: his feet are at (24, 34) and
     // the cell's rows count height above them.

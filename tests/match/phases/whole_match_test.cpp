@@ -139,7 +139,7 @@ void check_friendly_chain(const std::vector<step>& chain, int32_t length, int32_
 }
 
 TEST_F(WholeMatch, ComputerAgainstComputerFriendlyPlaysToTheScreenAfterIt) {
-    set_up(11, 3);
+    set_up(9, 3);
     const int32_t toss = match_status->coin_toss;
     const std::vector<step> chain = play(30000);
     check_friendly_chain(chain, match_status->length, toss);

@@ -106,7 +106,8 @@ TEST_F(keeper_saves, EachArrivalAtHisLineIsTestedOnceFromEitherSide) {
         {635.0f, 633.9f, 1},   // back out of the goal
         {630.5f, 631.5f, 0},   // already within 2 px at the start of the tick
         {629.0f, 629.95f, 0},  // not yet within 2 px
-        {640.0f, 620.0f, 0},   // over the line in one tick
+        {640.0f, 620.0f, 1},   // through his line in one tick: met as it passes
+        {640.0f, 634.5f, 0},   // not yet at his line from behind
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y0 << " -> " << c.y);
@@ -114,6 +115,71 @@ TEST_F(keeper_saves, EachArrivalAtHisLineIsTestedOnceFromEitherSide) {
         ball_tick(0.0f, c.y0, 0.0f, c.y, 0.0f, 300.0f, 90.0f, 0.0f, 0.0f);
         EXPECT_EQ(k.keeper_collision(), c.tested);
     }
+}
+
+// A keeper stepping out to meet a shot: the ball's step and his own step in a tick both count,
+// so however their steps fall, the two meet the contact test once as they cross, and a ball at a
+// height he holds is caught (tested against where he stood alone, his step could carry him into
+// the 2 px window unseen and the ball went on through him into the goal).
+TEST_F(keeper_saves, AKeeperSteppingTowardAShotMeetsItOnceAndHoldsIt) {
+    struct approach {
+        float keeper_speed, ball_speed, height;
+    };
+    const approach cases[] = {
+        {140.0f, 300.0f, 0.0f}, {140.0f, 500.0f, 12.0f}, {200.0f, 300.0f, 25.0f},
+        {280.0f, 300.0f, 5.0f}, {280.0f, 650.0f, 20.0f}, {60.0f, 300.0f, 0.0f},
+    };
+    for (const auto& c : cases)
+        for (int start = 0; start < 16; ++start) {
+            // Start distances a fraction of a tick's steps apart, so every phase of the two steps
+            // against the window is tried.
+            const float gap = 40.0f + 0.11f * static_cast<float>(start);
+            SCOPED_TRACE(testing::Message() << "keeper " << c.keeper_speed << " px/s, ball " << c.ball_speed
+                                            << " px/s at " << c.height << " px, " << gap << " px apart");
+            for (const uint32_t colour : {KEEPER_CATCH, KEEPER_PARRY}) {
+                img_keeper_cd = synthetic_mask(colour);
+                t_player& k = keeper_on_line();
+                // His side's stick runs him straight out toward the ball.
+                team[1]->controlled = player[1][1];
+                k.speed = c.keeper_speed;
+                p[1]->x1 = 0;
+                p[1]->y1 = -1;
+                launch(0.0f, k.y - gap, c.height, c.ball_speed, 90.0f);
+                ball->owner.reset();
+                ball->owner_last.reset();
+                int32_t caught = 0;
+                float met_at = 0.0f;  // the ball's speed as it met him
+                for (int t = 0; t < 480 && caught == 0 && !ball->owner_last; ++t) {
+                    ball->update();
+                    ball->z = c.height;  // flat, at the height under test
+                    ball->vz = 0.0f;
+                    met_at = ball->v;
+                    caught = k.keeper_collision();
+                    update_players(1, 1);
+                }
+                if (colour == KEEPER_CATCH) {
+                    EXPECT_EQ(caught, 1);
+                    EXPECT_EQ(ball->owner.get(), &k);
+                    EXPECT_EQ(ball->v, 0.0f);
+                } else {
+                    // Pushed back once: a quarter of its speed (twice would leave a sixteenth, still
+                    // toward the goal).
+                    EXPECT_EQ(ball->owner_last.get(), &k);
+                    EXPECT_FLOAT_EQ(ball->v, met_at / 4.0f);
+                    EXPECT_NEAR(ball->a, -90.0f, 0.01f);
+                }
+            }
+        }
+}
+
+// A ball at his own feet or in his hands does not arrive at him, whatever its steps.
+TEST_F(keeper_saves, ABallHeOwnsNeverArrivesAtHim) {
+    img_keeper_cd = synthetic_mask(KEEPER_CATCH);
+    t_player& k = standing_keeper();
+    ball_tick(0.0f, 629.0f, 0.0f, 630.5f, 0.0f, 300.0f, 90.0f, 0.0f, 0.0f);
+    ball->set_owner(player[1][1]);
+    EXPECT_EQ(k.keeper_collision(), 0);
+    EXPECT_EQ(ball->v, 300.0f);
 }
 
 TEST_F(keeper_saves, NoPixelIsReadOutsideHisCellOrOutsideTheMask) {
