@@ -532,9 +532,17 @@ TEST(TeamWriter, FailuresLeaveTheTeamFileWhole) {
         EXPECT_EQ(t->name, u"LOST?");
     }
 
-    // Once the file can be written, the same team saves.
+    // A team file the user made read-only is not replaced: the save fails the usual way.
+    fs::permissions("data/team_abc.qzt", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(save_team(*t), "Function save_team:  cannot save file team_abc.qzt");
+    EXPECT_EQ(get("data/team_abc.qzt"), original);
+    EXPECT_EQ(fs::status("data/team_abc.qzt").permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+    // Once the file can be written, the same team saves, keeping the file's permissions.
+    fs::permissions("data/team_abc.qzt", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(save_team(*t), "");
     EXPECT_NE(get("data/team_abc.qzt").find("LOST?"), std::string::npos);
+    EXPECT_EQ(fs::status("data/team_abc.qzt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(TeamWriter, StructuralCharactersInTextsBecomeBlanks) {
