@@ -37,6 +37,11 @@ pixmap_ptr load_pixmap(const std::string& folder, const std::string& file) {
     return pm;
 }
 
+void check_picture_size(const std::string& path, int32_t width, int32_t height, int32_t want_width,
+                        int32_t want_height) {
+    if (width != want_width || height != want_height) plat::fatal("Error while loading: " + path);
+}
+
 image_ptr copy_image(const image_ptr& src) {
     image_ptr copy = plat::create_image(src->width(), src->height(), plat::IMG_MASKED | plat::IMG_DYNAMIC);
     pixmap_ptr from = plat::lock_image(src);

@@ -20,6 +20,11 @@ std::string checked_path(const std::string& folder, const std::string& file);
 image_ptr load_image(const std::string& folder, const std::string& file, int32_t flags, int32_t mask_colour);
 image_ptr load_image(const std::u16string& folder, const std::u16string& file, int32_t flags, int32_t mask_colour);
 pixmap_ptr load_pixmap(const std::string& folder, const std::string& file);
+// Stops the program with "Error while loading: " + path, like a picture that cannot be decoded,
+// unless the picture loaded from path is width x height pixels: pictures drawn in cells of fixed
+// size (sheets, tiles, fonts, masks) would otherwise show the wrong cells or none.
+void check_picture_size(const std::string& path, int32_t width, int32_t height, int32_t want_width,
+                        int32_t want_height);
 
 // A copy of frame 0, masked and dynamic (flags 9) whatever the source's flags.
 image_ptr copy_image(const image_ptr& src);

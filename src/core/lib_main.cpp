@@ -98,6 +98,16 @@ int32_t ucode_height(int32_t charset) {
     return 0;
 }
 
+int32_t font_sheet_width(int32_t charset) {
+    if (charset != 10 && charset != 14) return 0;
+    return 64 * (charset == 10 ? font10 : font14).pitch_x;
+}
+
+int32_t font_sheet_height(int32_t charset) {
+    if (charset != 10 && charset != 14) return 0;
+    return (glyph_codes / 64) * (charset == 10 ? font10 : font14).pitch_y;
+}
+
 void text10u(const std::u16string& text, int32_t x, int32_t y, const plat::image_ptr& font, int32_t align) {
     std::u16string_view rest(text);
     // Lines are 14 pixels apart although glyphs are 16 high: the later line covers the earlier.

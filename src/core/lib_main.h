@@ -24,6 +24,11 @@ void load_ucode_table(int32_t n);
 int32_t ucode_width(const std::u16string& text, int32_t charset);
 // The height a widget sized by its caption gets: 16 for charset 10, 26 for 14, else 0.
 int32_t ucode_height(int32_t charset);
+// The size in pixels of the font sheet "images/ucode_" + charset + ".png" the text is drawn
+// from, 64 x 16 cells at the font's pitch: 832 x 272 for charset 10, 1024 x 368 for 14; 0 for
+// others.
+int32_t font_sheet_width(int32_t charset);
+int32_t font_sheet_height(int32_t charset);
 
 // align: -1 the text ends at x, 0 it is centred on x, 1 it starts at x. Glyphs take the
 // platform's current colour, opacity and blend.

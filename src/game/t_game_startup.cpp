@@ -119,6 +119,11 @@ t_game::t_game() {
 
     img_ucode10 = load_image("images", "ucode_10.png", IMG_FLAG_MASKED, MASK_BLUE);
     img_ucode14 = load_image("images", "ucode_14.png", IMG_FLAG_MASKED, MASK_BLUE);
+    // Text is cut from fixed cells of the sheets: one of another size would draw the wrong glyphs.
+    check_picture_size("images/ucode_10.png", img_ucode10->width(), img_ucode10->height(), font_sheet_width(10),
+                       font_sheet_height(10));
+    check_picture_size("images/ucode_14.png", img_ucode14->width(), img_ucode14->height(), font_sheet_width(14),
+                       font_sheet_height(14));
     img_arrow = load_image("images", "arrow.png", IMG_FLAG_MASKED, MASK_BLUE);
     light = 0;
 }

@@ -323,27 +323,46 @@ std::vector<t_team_entry> scan_team_file(const std::u16string& ext) {
 }
 
 namespace {
+struct section_players {
+    int32_t count = -1;    // -1 when no section carries the number
+    int32_t nul_line = 0;  // the first player line (from 1) that holds a NUL byte; 0 none
+};
+
 // The player lines of a team's section (the first section with its number), counted the way
-// load_team reads them: from the 21st line after the "#" line to the first empty line. -1 when
-// no section carries the number; a missing file stops the program like load_team.
-int32_t count_section_players(const std::u16string& ext, int32_t number) {
+// load_team reads them: from the 21st line after the "#" line to the first empty line. The
+// count stops at a line holding a NUL byte, which would otherwise read as two lines. A missing
+// file stops the program like load_team.
+section_players count_section_players(const std::u16string& ext, int32_t number) {
     std::vector<uint8_t> bytes = read_team_file(ext);
     line_reader in(bytes);
+    section_players found;
     while (in.next_section()) {
         if (section_number(in.line()) != number) continue;
         for (int32_t i = 1; i <= 20; ++i) in.line();
-        int32_t players = 0;
-        while (!in.eof() && !in.line().empty()) ++players;
-        return players;
+        found.count = 0;
+        while (!in.eof()) {
+            const bool empty = in.line().empty();
+            if (in.ended_at_nul()) {
+                found.nul_line = found.count + 1;
+                break;
+            }
+            if (empty) break;
+            ++found.count;
+        }
+        return found;
     }
-    return -1;
+    return found;
 }
 }  // namespace
 
 void load_checked_team(t_team& team) {
-    int32_t players = count_section_players(team.ext, team.number);
+    const section_players section = count_section_players(team.ext, team.number);
+    const int32_t players = section.count;
     const std::string which = "data/team_" + shown(team.ext) + ".qzt, team " + std::to_string(team.number);
     if (players < 0) plat::fatal("Invalid team file: " + which + " is not there");
+    if (section.nul_line > 0)
+        plat::fatal("Invalid team file: " + which + ": player line " + std::to_string(section.nul_line) +
+                    " holds a NUL byte");
     if (players < MIN_PLAYERS || players > MAX_PLAYERS)
         plat::fatal("Invalid team file: " + which + " has " + std::to_string(players) +
                     " players (a team has 16 to 32)");

@@ -31,17 +31,22 @@ public:
     }
     std::string line() {
         std::string s;
+        nul_ = false;
         while (pos_ < b_.size()) {
             uint8_t c = b_[pos_++];
+            nul_ = c == 0;
             if (c == '\n' || c == 0) break;
             if (c != '\r') s.push_back(static_cast<char>(c));
         }
         return s;
     }
+    // Whether the last line read ended at a NUL byte (a damaged line, not a line of its own).
+    bool ended_at_nul() const { return nul_; }
 
 private:
     const std::vector<uint8_t>& b_;
     size_t pos_ = 0;
+    bool nul_ = false;
 };
 
 class t_team;
@@ -71,8 +76,9 @@ void load_team(t_team& team);
 std::vector<t_team_entry> scan_team_file(const std::u16string& ext);
 
 // Fills a team like load_team, first refusing a section the game cannot use with a message that
-// names the file and the team: no section with the number, or one holding fewer than 16 or more
-// than 32 player lines. A refused team stops the game before anything is written.
+// names the file and the team: no section with the number, a player line holding a NUL byte
+// (named by its place), or fewer than 16 or more than 32 player lines. A refused team stops the
+// game before anything is written.
 void load_checked_team(t_team& team);
 
 // What a team's emblem is made from.

@@ -141,6 +141,9 @@ public:
     plat::image_ptr load_image() const;
     // The hair sheet of the player's hair cut in its hair colour.
     plat::image_ptr load_hair() const;
+    // The files load_image and load_hair read.
+    std::string sheet_path() const;
+    std::string hair_path() const;
     // Makes face (the menu face in the player's hair and skin) and facesh (its shadow) anew.
     int32_t create_face();
     // Appends the three skin pairs.

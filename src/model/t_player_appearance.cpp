@@ -55,20 +55,23 @@ plat::image_ptr t_player::load_image() const {
         worn = *team->kits[static_cast<size_t>(team->kit)];
     worn.add_kit_colors(list);
     add_skin_colors(list);
-    std::string path;
-    if (pt == ROLE_G)
-        path = "images/player/keeper.png";
-    else
-        path = team ? team->get_image_path("player") : "images/player/" + style_word(worn.style) + ".png";
-    return load_and_edit_png(path, list, plat::IMG_MASKED, 0);
+    return load_and_edit_png(sheet_path(), list, plat::IMG_MASKED, 0);
 }
 
 plat::image_ptr t_player::load_hair() const {
     t_color_replacement_list list;
     add_hair_colors(list);
-    return load_and_edit_png("images/player/hair/" + std::to_string(hair_cut_code(ht)) + ".png", list, plat::IMG_MASKED,
-                             0);
+    return load_and_edit_png(hair_path(), list, plat::IMG_MASKED, 0);
 }
+
+std::string t_player::sheet_path() const {
+    if (pt == ROLE_G) return "images/player/keeper.png";
+    if (team) return team->get_image_path("player");
+    t_kit worn;  // as load_image: the plain kit of colour 0 without a team
+    return "images/player/" + style_word(worn.style) + ".png";
+}
+
+std::string t_player::hair_path() const { return "images/player/hair/" + std::to_string(hair_cut_code(ht)) + ".png"; }
 
 int32_t t_player::create_face() {
     std::string path = "images/player/menu/" + std::to_string(hair_cut_code(ht)) + ".png";

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/io_internal.h"
 
@@ -159,10 +160,16 @@ void ensure_device(const std::string& driver = "auto") {
     SDL_PauseAudioDevice(g_device, 0);
 }
 
+// Sample rates of real sounds. Resampling from a rate far below them would multiply a small
+// file into a huge buffer.
+constexpr long kMinRate = 1000;
+constexpr long kMaxRate = 384000;
+bool rate_in_range(long rate) { return rate >= kMinRate && rate <= kMaxRate; }
+
 // Converts PCM of any SDL format to interleaved 16-bit stereo at the output rate, the whole
 // buffer at once (SDL's streaming converter drops the tail of a resampled sound).
 bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_t* data, size_t len) {
-    if (channels < 1 || channels > 8 || rate <= 0) return false;
+    if (channels < 1 || channels > 8 || !rate_in_range(rate)) return false;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, fmt, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kOutChannels, g_rate) < 0)
         return false;
@@ -182,11 +189,43 @@ bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_
     return true;
 }
 
+uint32_t le32_at(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+void put_le32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// The WAV decoder sizes its buffers by the lengths the file gives its chunks: a length past the
+// end of the file (a cut or forged file) is cut to the bytes that are there, so that no more
+// memory is taken than the file can fill.
+void keep_wav_chunks_in_file(std::vector<uint8_t>& b) {
+    if (b.size() < 12) return;
+    if (le32_at(b, 4) > b.size() - 8) put_le32(b, 4, static_cast<uint32_t>(b.size() - 8));
+    size_t pos = 12;  // "RIFF", its length, "WAVE"
+    while (pos + 8 <= b.size()) {
+        const size_t left = b.size() - pos - 8;
+        const uint32_t len = le32_at(b, pos + 4);
+        if (len > left) {
+            put_le32(b, pos + 4, static_cast<uint32_t>(left));
+            break;
+        }
+        pos += 8 + size_t{len} + (len & 1u);  // a chunk of odd length is followed by a pad byte
+    }
+}
+
 bool decode_wav(sound& s, const std::string& path) {
+    bank_ptr file = load_bank(path);
+    if (!file || file->bytes().size() > static_cast<size_t>(INT32_MAX)) return false;
+    std::vector<uint8_t>& bytes = file->bytes();
+    keep_wav_chunks_in_file(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return false;
     SDL_AudioSpec wav_format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav_format, &buf, &len)) return false;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav_format, &buf, &len)) return false;
     bool ok = convert(s, wav_format.format, wav_format.channels, wav_format.freq, buf, len);
     SDL_FreeWAV(buf);
     return ok;
@@ -256,7 +295,9 @@ bool probe_ogg(sound& s, const std::string& path) {
     if (ov_fopen(path.c_str(), &vf) != 0) return false;
     vorbis_info* info = ov_info(&vf, -1);
     ogg_int64_t total = ov_pcm_total(&vf, -1);
-    bool ok = info && info->channels >= 1 && info->channels <= 8 && info->rate > 0 && total >= 0;
+    // A length in the headers so large that it overflows at the output rate is no real track.
+    bool ok = info && info->channels >= 1 && info->channels <= 8 && rate_in_range(info->rate) && total >= 0 &&
+              total <= INT64_MAX / g_rate;
     if (ok) {
         s.rate = g_rate;
         s.frames = static_cast<int64_t>(total * g_rate / info->rate);
@@ -270,7 +311,7 @@ std::unique_ptr<music_stream> music_stream::open(const std::string& path, bool l
     if (ov_fopen(path.c_str(), &m->vf_) != 0) return nullptr;
     m->open_ = true;
     vorbis_info* info = ov_info(&m->vf_, -1);
-    if (!info || info->channels < 1 || info->channels > 8 || info->rate <= 0) return nullptr;
+    if (!info || info->channels < 1 || info->channels > 8 || !rate_in_range(info->rate)) return nullptr;
     m->channels_ = info->channels;
     m->rate_ = info->rate;
     m->loop_ = loop;

@@ -208,11 +208,20 @@ bool write_file_atomic(const std::string& path, const void* data, size_t n) {
     if (base.empty()) return false;
     const std::string folder = prefix.empty() ? "." : (prefix.size() == 1 ? "/" : prefix.substr(0, prefix.size() - 1));
 
+    // A file the user made read-only is not replaced behind his back: the save fails like any
+    // other. The mode bits are read as well as asked about, since root may write anything.
+    struct stat old {};
+    const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replaces && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return false;
+
     remove_stale_temps(folder, prefix, base);
     std::string tmp;
     int fd = create_temp(prefix, base, tmp);
     if (fd < 0) return false;
-    bool ok = write_all(fd, static_cast<const uint8_t*>(data), n) && ::fsync(fd) == 0;
+    // The new file takes the old one's permissions: a private file stays private.
+    bool ok = (!replaces || ::fchmod(fd, old.st_mode & 0777) == 0) &&
+              write_all(fd, static_cast<const uint8_t*>(data), n) && ::fsync(fd) == 0;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
     // The lock goes with the descriptor, after the rename; past the sync the close has nothing

@@ -118,7 +118,9 @@ void copy_stream(stream& src, stream& dst, size_t chunk = 4096);
 // case the old file is untouched. The temporary file is a new one of a unique name beside path
 // (never a link that was there), synced before the rename, and the folder is synced after it;
 // temporary files of path that a killed save left behind are removed first. Two programs
-// saving one file at once both succeed, one after the other.
+// saving one file at once both succeed, one after the other. The new file keeps the permissions
+// of the one it replaces; a file that is read-only (no write bit, or not writable by this
+// process) is never replaced, and the save fails.
 bool write_file_atomic(const std::string& path, const void* data, size_t n);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/input.h"
@@ -17,6 +18,7 @@
 #include "menus/main/menu_main.h"
 #include "model/t_tactics.h"
 #include "platform/headless.h"
+#include "platform/image.h"
 
 using frame_test::data_test;
 namespace fs = std::filesystem;
@@ -165,6 +167,14 @@ TEST_F(data_test, EachMissingOrDamagedFileStopsStartUpWithItsMessage) {
         fs::remove_all(c.path);
         fs::copy(saved, c.path, fs::copy_options::recursive);
     }
+}
+
+TEST_F(data_test, AFontSheetOfAnotherSizeStopsStartUp) {
+    // Text is cut from fixed cells of the sheet: a valid picture of half its height is refused.
+    ASSERT_TRUE(fs::exists("images/ucode_14.png"));
+    const std::vector<uint32_t> half(1024 * 184, 0xFF0000FFu);
+    ASSERT_TRUE(plat::save_png("images/ucode_14.png", half.data(), 1024, 184));
+    EXPECT_EXIT(start_game(), testing::ExitedWithCode(255), "Error while loading: images/ucode_14.png");
 }
 
 TEST_F(data_test, AnAudioBackEndIndexBeyondTheListStopsStartUp) {

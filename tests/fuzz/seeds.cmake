@@ -33,3 +33,8 @@ seed(crowd images/stadium/crowd.txt)
 # Small JPEG seeds (a generated flag, encoded three ways) are committed: the generated JPEGs are
 # whole menu backgrounds, too slow to decode on every input.
 seed(image images/jumper.png images/flags/small/idn.png images/player/hair/801.png)
+# Small WAV seeds (16-bit, 8-bit and float samples at three rates) are committed: the game's
+# own sounds are all Ogg Vorbis.
+seed(sound sfx/kick.ogg sfx/bounce.ogg)
+seed(music sfx/whistle.ogg)
+seed(keeper_mask images/keeper_cd.png)

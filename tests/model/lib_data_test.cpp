@@ -323,6 +323,27 @@ TEST(TeamFile, CheckedLoadRefusesASquadOutside16To32NamingFileAndTeam) {
     }
 }
 
+TEST(TeamFile, CheckedLoadNamesAPlayerLineHoldingANul) {
+    // A NUL would end the line early and count its rest as one more player: the line is named
+    // instead, wherever the NUL stands in it.
+    game_folder g;
+    auto at_name = section_lines("001", 16);
+    at_name[21 + 4][20] = '\0';  // inside the fifth player's name
+    auto at_start = section_lines("002", 32);
+    at_start[21 + 31][0] = '\0';  // the last player line, which would read as the end of the list
+    put("data/team_abc.qzt", join(at_name) + join(at_start));
+    const std::pair<int, const char*> refused[] = {
+        {1, "^Invalid team file: data/team_abc.qzt, team 1: player line 5 holds a NUL byte\n$"},
+        {2, "^Invalid team file: data/team_abc.qzt, team 2: player line 32 holds a NUL byte\n$"},
+    };
+    for (const auto& [number, message] : refused) {
+        auto t = std::make_shared<t_team>();
+        t->ext = u"abc";
+        t->number = number;
+        EXPECT_EXIT(load_checked_team(*t), ::testing::ExitedWithCode(255), message);
+    }
+}
+
 TEST(TeamFile, EmblemFieldsKeepValuesInTheirTablesAndTheFirstSectionOfANumber) {
     game_folder g;
     auto national = section_lines("001");
@@ -532,9 +553,17 @@ TEST(TeamWriter, FailuresLeaveTheTeamFileWhole) {
         EXPECT_EQ(t->name, u"LOST?");
     }
 
-    // Once the file can be written, the same team saves.
+    // A team file the user made read-only is not replaced: the save fails the usual way.
+    fs::permissions("data/team_abc.qzt", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(save_team(*t), "Function save_team:  cannot save file team_abc.qzt");
+    EXPECT_EQ(get("data/team_abc.qzt"), original);
+    EXPECT_EQ(fs::status("data/team_abc.qzt").permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+    // Once the file can be written, the same team saves, keeping the file's permissions.
+    fs::permissions("data/team_abc.qzt", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(save_team(*t), "");
     EXPECT_NE(get("data/team_abc.qzt").find("LOST?"), std::string::npos);
+    EXPECT_EQ(fs::status("data/team_abc.qzt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(TeamWriter, StructuralCharactersInTextsBecomeBlanks) {

@@ -121,6 +121,34 @@ TEST(Files, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(get(d / "team.qzt"), "new");
 }
 
+TEST(Files, ASaveKeepsTheFilesPermissionsAndNeverReplacesAReadOnlyFile) {
+    // The mode bits decide, also for root, whom permissions do not stop.
+    temp_dir d;
+    using p = fs::perms;
+    struct row {
+        const char* what;
+        p mode;
+        bool saved;
+    };
+    const row rows[] = {
+        {"private", p::owner_read | p::owner_write, true},
+        {"shared with the group", p::owner_read | p::owner_write | p::group_read | p::group_write, true},
+        {"read-only", p::owner_read | p::group_read | p::others_read, false},
+        {"no permissions at all", p::none, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        put(d / "team.qzt", "old contents");
+        fs::permissions(d / "team.qzt", r.mode);
+        EXPECT_EQ(plat::write_file_atomic(d / "team.qzt", "new", 3), r.saved);
+        EXPECT_EQ(fs::status(d / "team.qzt").permissions(), r.mode);
+        EXPECT_EQ(names_in(d), std::set<std::string>{"team.qzt"});  // no temporary file left
+        fs::permissions(d / "team.qzt", p::owner_read | p::owner_write);
+        EXPECT_EQ(get(d / "team.qzt"), r.saved ? "new" : "old contents");
+        fs::remove(d / "team.qzt");
+    }
+}
+
 TEST(Files, LinksAtTemporaryNamesRedirectNothing) {
     temp_dir d;
     put(d / "outside", "not the game's");

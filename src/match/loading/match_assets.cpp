@@ -79,6 +79,35 @@ plat::stream_ptr open_needed(const std::string& path) {
     return s;
 }
 
+std::string pitch_tile_path(int32_t column, int32_t row) {
+    return "images/stadium/generic_" + std::to_string(column) + std::to_string(row) + ".png";
+}
+
+// The pictures the match draws in cells (in "images"), with the size of the cells' layout.
+struct t_cell_picture {
+    const char* file;
+    int32_t width, height;
+};
+constexpr t_cell_picture CELL_PICTURES[] = {
+    {"flagpost.png", 17 * 36, 30},    // still, then two cells for each of 8 wind directions
+    {"coach.png", 6 * 29, 29},        // standing, then the cells of his gestures
+    {"replay.png", 16 * 40, 2 * 46},  // the turning replay mark
+    {"rspeed.png", 3 * 29, 3 * 29},   // the replay's speeds
+    {"wind.png", 8 * 30, 2 * 30},     // direction across, speed down
+    {"rain.png", 4 * 30, 30},         // a drop as it falls
+    {"snow.png", 3 * 3, 3},           // three sizes of flake
+    {"time.png", 10 * 12 + 48, 20},   // ten digits, then the minutes' box
+    {"score.png", 11 * 24, 38},       // ten digits and the dash
+    {"number.png", 10 * 8, 10},       // ten digits
+    {"tactics.png", 2 * 82, 66},      // the heads of the bench panels
+};
+
+// A picture of the table of another size than its cells stops the loading, naming it.
+void check_cells(const std::string& file, const plat::image_ptr& img) {
+    for (const t_cell_picture& c : CELL_PICTURES)
+        if (file == c.file) check_picture_size("images/" + file, img->width(), img->height(), c.width, c.height);
+}
+
 // Skin rows of the sheet tables; a skin the tables lack takes row 0, as the recolouring does.
 size_t skin_row(int32_t sk) { return (sk >= 0 && sk < 10) ? static_cast<size_t>(sk) : 0; }
 
@@ -112,7 +141,7 @@ std::string pitch_palette_path(int32_t grass_type, int32_t time, int32_t sky) {
     return "images/stadium/palettes/" + word + suffix;
 }
 
-int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path) {
+int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path, const std::string& image_path) {
     plat::stream_ptr pal = plat::file_type(path) == plat::FILE_PLAIN ? plat::read_stream(path) : nullptr;
     if (!pal) plat::fatal("palette not found: " + path);
     std::array<int32_t, PALETTE_ENTRIES> colours{};  // black where the file gives no colour
@@ -125,7 +154,7 @@ int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path
 
     if (crc_table[1] == 0) crc_init(crc_table);  // a load before start-up's table (a tool, a test)
     int64_t chunk = find_palette_chunk(b);
-    if (chunk < 0) plat::fatal("Palette not found inside image! " + path);
+    if (chunk < 0) plat::fatal("Palette not found inside image! " + image_path);
     s.seek(static_cast<size_t>(chunk));
     uint32_t len = b.peek_int_be(chunk);
     s.seek(static_cast<size_t>(chunk + 4));
@@ -143,13 +172,13 @@ int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path
 }
 
 plat::image_ptr load_pitch_tile(int32_t column, int32_t row, const std::string& palette_path) {
-    std::string path = "images/stadium/generic_" + std::to_string(column) + std::to_string(row) + ".png";
+    std::string path = pitch_tile_path(column, row);
     plat::stream_ptr file = open_needed(path);
     auto bank = std::make_shared<plat::bank>();
     plat::stream_ptr buffer = plat::stream::over_bank(bank);
     plat::copy_stream(*file, *buffer, 4096);
     file->close();
-    if (!palette_path.empty()) swap_png_palette(*buffer, *bank, palette_path);
+    if (!palette_path.empty()) swap_png_palette(*buffer, *bank, palette_path, path);
     buffer->seek(0);
     set_mask_color(PITCH_MASK_COLOUR);
     plat::image_ptr img = plat::load_image(*buffer, plat::IMG_MASKED);
@@ -163,8 +192,12 @@ t_pitch_tiles load_pitch_tiles(int32_t grass_type, int32_t time, int32_t sky) {
     std::string palette = pitch_palette_path(grass_type, time, sky);
     // File order 00, 01, ..., 33: the first digit is the column; the palette is read per tile.
     for (int32_t c = 0; c < 4; ++c)
-        for (int32_t r = 0; r < 4; ++r)
-            tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = load_pitch_tile(c, r, palette);
+        for (int32_t r = 0; r < 4; ++r) {
+            plat::image_ptr tile = load_pitch_tile(c, r, palette);
+            // The tiles are laid 512 pixels apart: another size leaves gaps or overlaps.
+            check_picture_size(pitch_tile_path(c, r), tile->width(), tile->height(), PITCH_TILE_SIZE, PITCH_TILE_SIZE);
+            tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
+        }
     return tiles;
 }
 
@@ -183,9 +216,16 @@ int32_t load_crowd(const std::string& path) {
         while (e > a && static_cast<unsigned char>(f[e - 1]) <= 32) --e;
         return f.substr(a, e - a);
     };
+    size_t lines = 0;
     while (!s->eof()) {
         std::string line = s->read_line();
         if (line.empty()) continue;
+        // Every member is drawn each frame: a file far larger than any stand is cut short.
+        if (++lines > MAX_CROWD_MEMBERS) {
+            plat::print_error(path + " holds more than " + std::to_string(MAX_CROWD_MEMBERS) +
+                              " crowd members: the rest are left out");
+            break;
+        }
         std::string tile = field(line, 2);
         int32_t typ = tile.empty() ? -1 : static_cast<unsigned char>(tile[0]) - 97;
         // A member naming no crowd tile has no picture to draw: it is left out.
@@ -220,7 +260,12 @@ void load_team_sprites(int32_t bench_size, const t_loading_progress& progress) {
             size_t s = skin_row(p->sk);
             // The role decides the sheet, wherever the player stands in the line-up.
             auto& sheet = p->pt == ROLE_G ? img_keeper[side][s] : img_player[side][s];
-            if (!sheet) sheet = p->load_image();
+            if (!sheet) {
+                sheet = p->load_image();
+                const bool keeper = p->pt == ROLE_G;
+                check_picture_size(p->sheet_path(), sheet->width(), sheet->height(),
+                                   keeper ? KEEPER_SHEET_W : PLAYER_SHEET_W, keeper ? KEEPER_SHEET_H : PLAYER_SHEET_H);
+            }
             p->img = sheet;
             if (progress) progress(0, static_cast<int32_t>(side), j);
         }
@@ -230,6 +275,7 @@ void load_team_sprites(int32_t bench_size, const t_loading_progress& progress) {
             const std::shared_ptr<t_player>& p = player[side][static_cast<size_t>(j)];
             if (!p) continue;
             p->hair = p->load_hair();
+            check_picture_size(p->hair_path(), p->hair->width(), p->hair->height(), HAIR_SHEET_W, HAIR_SHEET_H);
             if (progress) progress(1, static_cast<int32_t>(side), j);
         }
     }
@@ -251,10 +297,12 @@ t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_eff
     pics.goal_top[0] = load_image(folder, "goal-top-a.png", plat::IMG_MASKED, 0);
     pics.goal_top[1] = load_image(folder, "goal-top-b.png", plat::IMG_MASKED, 0);
     pics.flagpost = load_image(folder, "flagpost.png", plat::IMG_MASKED, 0);
+    check_cells("flagpost.png", pics.flagpost);
 
     for (size_t i = 0; i < 2; ++i) {
         // Each coach wears its own team's first kit, so each needs a copy of its own.
         pics.coach[i] = load_image(folder, "coach.png", plat::IMG_MASKED, 0);
+        check_cells("coach.png", pics.coach[i]);
         if (const t_kit* kit = first_kit(i)) kit->render_image(pics.coach[i]);
     }
 
@@ -267,16 +315,20 @@ t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_eff
 
     // Unmasked itself, this load makes 0x00F700 the mask colour of every masked load after it.
     pics.goal_btm = load_image(folder, "goal-btm.png", plat::IMG_PLAIN, PITCH_MASK_COLOUR);
-    pics.ball = load_image(folder, ball_picture_name(grass_type, weather_effect, weather_intensity),
-                           plat::IMG_MASKED | plat::IMG_DYNAMIC, 0);
+    const std::string ball_file = ball_picture_name(grass_type, weather_effect, weather_intensity);
+    pics.ball = load_image(folder, ball_file, plat::IMG_MASKED | plat::IMG_DYNAMIC, 0);
+    check_picture_size(folder + "/" + ball_file, pics.ball->width(), pics.ball->height(), BALL_SHEET_W, BALL_SHEET_H);
     pics.replay = load_image(folder, "replay.png", plat::IMG_MASKED, 0);
+    check_cells("replay.png", pics.replay);
     pics.speed = load_image(folder, "rspeed.png", plat::IMG_PLAIN, 0);
+    check_cells("rspeed.png", pics.speed);
 
     // The effect's picture is loaded even with intensity 0.
     static const char* const WEATHER_FILES[4] = {"wind.png", "rain.png", "snow.png", "fog.png"};
     if (weather_effect >= 0 && weather_effect < 4) {
         pics.weather_effect = weather_effect;
         pics.weather = load_image(folder, WEATHER_FILES[weather_effect], plat::IMG_MASKED, 0);
+        check_cells(WEATHER_FILES[weather_effect], pics.weather);  // the fog is drawn whole, at its own size
         if (weather_effect == 3) {
             pics.fog_w = pics.weather->width();
             pics.fog_h = pics.weather->height();
@@ -308,6 +360,11 @@ void load_shadows() {
     for (size_t k = 0; k < files.size(); ++k) {
         img_player_shadows[k] = load_and_edit_png(files[k][0], list, plat::IMG_MASKED, PITCH_MASK_COLOUR);
         img_keeper_shadows[k] = load_and_edit_png(files[k][1], list, plat::IMG_MASKED, PITCH_MASK_COLOUR);
+        // Both kinds of shadow are drawn from 50 x 50 cells laid out like the keeper's sheet.
+        for (size_t kind = 0; kind < 2; ++kind) {
+            const plat::image_ptr& sheet = (kind == 0 ? img_player_shadows : img_keeper_shadows)[k];
+            check_picture_size(files[k][kind], sheet->width(), sheet->height(), KEEPER_SHEET_W, KEEPER_SHEET_H);
+        }
     }
     // The ball's shadow cell is painted in two template shades, the lighter one first.
     if (ball && ball->img) {
@@ -397,11 +454,18 @@ void load_match_assets(const t_loading_progress& progress) {
     // bottom goal.
     const std::string folder = "images";
     img_time = load_image(folder, "time.png", plat::IMG_MASKED, 0);
+    check_cells("time.png", img_time);
     img_score = load_image(folder, "score.png", plat::IMG_MASKED, 0);
+    check_cells("score.png", img_score);
     img_number = load_image(folder, "number.png", plat::IMG_MASKED, 0);
+    check_cells("number.png", img_number);
     img_ucode10g = load_image(folder, "ucode_10.png", plat::IMG_MASKED, 0);
     img_ucode14g = load_image(folder, "ucode_14.png", plat::IMG_MASKED, 0);
+    for (const auto& [charset, font] : {std::pair{10, img_ucode10g}, std::pair{14, img_ucode14g}})
+        check_picture_size(folder + "/ucode_" + std::to_string(charset) + ".png", font->width(), font->height(),
+                           font_sheet_width(charset), font_sheet_height(charset));
     img_tactics = load_image(folder, "tactics.png", plat::IMG_MASKED, 0);
+    check_cells("tactics.png", img_tactics);
 
     team[0]->load_clnf(1);
     team[1]->load_clnf(1);

@@ -17,6 +17,22 @@
 class t_sprite;
 class t_team;
 
+// --- Picture sizes ---------------------------------------------------------------------------
+// The sizes in pixels the match draws its sheets at: 8 columns of cells (one per facing) by 20
+// rows of poses, 32 pixels an outfield player's cell and 50 a goalkeeper's (and each shadow
+// cell); hair in 8 x 10 cells 21 pixels apart; the ball's four roll cells and its shadow cell of
+// 8 pixels in one row. A picture of another size stops the match loading with
+// "Error while loading: " + its file.
+inline constexpr int32_t PITCH_TILE_SIZE = 512;
+inline constexpr int32_t PLAYER_SHEET_W = 8 * 32;
+inline constexpr int32_t PLAYER_SHEET_H = 20 * 32;
+inline constexpr int32_t KEEPER_SHEET_W = 8 * 50;
+inline constexpr int32_t KEEPER_SHEET_H = 20 * 50;
+inline constexpr int32_t HAIR_SHEET_W = 8 * 21;
+inline constexpr int32_t HAIR_SHEET_H = 10 * 21;
+inline constexpr int32_t BALL_SHEET_W = 5 * 8;
+inline constexpr int32_t BALL_SHEET_H = 8;
+
 // --- Pitch tiles and palettes --------------------------------------------------------------
 // The 4 x 4 tiles of 512 pixels of the 1700 x 1800 pitch picture, indexed [row][column].
 using t_pitch_tiles = std::array<std::array<plat::image_ptr, 4>, 4>;
@@ -32,26 +48,32 @@ std::string pitch_word(int32_t grass_type);
 std::string pitch_palette_path(int32_t grass_type, int32_t time, int32_t sky);
 
 // Writes the colours of the JASC-PAL palette file at path over the palette chunk of the PNG file
-// held in the bank (s is a stream over it) and writes the chunk's CRC again; entries the file
-// gives no colour are black, colours past the chunk's entries are left out. Returns 0. A palette
-// file that cannot be read stops the program with "palette not found: " + path, a PNG without a
-// palette chunk with "Palette not found inside image!". The stream is left inside the chunk;
-// callers rewind it before decoding.
-int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path);
+// held in the bank (s is a stream over it, read from image_path) and writes the chunk's CRC again;
+// entries the file gives no colour are black, colours past the chunk's entries are left out.
+// Returns 0. A palette file that cannot be read stops the program with "palette not found: " +
+// path, a PNG without a palette chunk with "Palette not found inside image! " + image_path. The
+// stream is left inside the chunk; callers rewind it before decoding.
+int32_t swap_png_palette(plat::stream& s, plat::bank& b, const std::string& path, const std::string& image_path);
 
 // One tile: "images/stadium/generic_" + column + row + ".png" with the palette file swapped in
 // (none when palette_path is ""), decoded masked with the mask colour 0x00F700. A missing
 // tile stops the program with "File not found: " + path, an undecodable one with
 // "Error while loading: " + path.
 plat::image_ptr load_pitch_tile(int32_t column, int32_t row, const std::string& palette_path);
-// All sixteen tiles, column by column, in the palette of the pitch type, time and sky.
+// All sixteen tiles, column by column, in the palette of the pitch type, time and sky; a tile
+// that is not 512 x 512 pixels stops the program with "Error while loading: " + its path.
 t_pitch_tiles load_pitch_tiles(int32_t grass_type, int32_t time, int32_t sky);
 
 // --- Crowd file ----------------------------------------------------------------------------
+// The most member lines of a crowd file that are read (the generated stands hold 831): every
+// member is drawn each frame.
+inline constexpr size_t MAX_CROWD_MEMBERS = 5000;
+
 // Reads the crowd file and appends its members to `crowd_list` in file order: a header line,
 // then one member a line in columns of 6 characters (x, y, tile letter, rank); empty lines are
-// skipped, and so is a member whose tile field is not one of the letters a to e. Returns 0. A
-// file that cannot be read stops the program with "Cannot load:" + path.
+// skipped, and so is a member whose tile field is not one of the letters a to e. Lines after
+// the first MAX_CROWD_MEMBERS that are not empty are left out, with a line on standard error
+// saying so. Returns 0. A file that cannot be read stops the program with "Cannot load:" + path.
 int32_t load_crowd(const std::string& path);
 // The highest crowd rank drawn: the match rating of the two teams (the second counting two
 // thirds), one more in a competition match (menu status 2).
@@ -92,7 +114,9 @@ std::string ball_picture_name(int32_t grass_type, int32_t weather_effect, int32_
 // Loads the stadium pictures from the folder "images" in the order the mask colour needs (the
 // goals, flags, coaches and crowd under black, then the bottom goal sets 0x00F700 for the rest)
 // and recolours the coaches and the crowd tiles with the first kits of the global `team`. Every
-// missing or damaged picture stops the program with a message naming it.
+// missing or damaged picture stops the program with a message naming it, and so does a picture
+// drawn in cells (flags, coaches, ball, replay mark and speed, wind, rain, snow) of another size
+// than its cells' layout.
 t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity);
 
 // --- Shadows ---------------------------------------------------------------------------------
@@ -112,5 +136,6 @@ void load_match_sounds();
 // --- Everything ------------------------------------------------------------------------------
 // All the assets of the match world set up last, in loading order: pitch tiles, sheets and hair
 // (progress after each player), stadium pictures, panels and fonts, emblems, crowd, shadows,
-// sounds.
+// sounds. A sheet, tile, font or panel of another size than the match draws it at stops the
+// program with "Error while loading: " + its file.
 void load_match_assets(const t_loading_progress& progress = {});

@@ -13,7 +13,9 @@ plat::pixmap_ptr load_keeper_cd() {
 }
 
 int32_t keeper_mask_fits(const plat::pixmap& mask) {
-    return mask.width >= 50 * KEEPER_MASK_COLUMNS && mask.height >= 50 * KEEPER_MASK_ROWS &&
+    // Exactly the keeper's sheet: a larger picture (a mask drawn at another scale) would put
+    // contact where his sprite shows none.
+    return mask.width == 50 * KEEPER_MASK_COLUMNS && mask.height == 50 * KEEPER_MASK_ROWS &&
                    mask.pixels.size() >= static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height)
                ? 1
                : 0;

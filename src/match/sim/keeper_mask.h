@@ -15,10 +15,11 @@ inline constexpr uint32_t KEEPER_DEFLECT = 0x0000C0;
 inline constexpr int32_t KEEPER_MASK_COLUMNS = 8;
 inline constexpr int32_t KEEPER_MASK_ROWS = 20;
 
-// Loads images/keeper_cd.png for a match. A missing or undecodable file, or a picture too small
-// to hold every cell, stops the program with "Error while loading: images/keeper_cd.png".
+// Loads images/keeper_cd.png for a match. A missing or undecodable file, or a picture of
+// another size than the keeper's sheet (400 x 1000), stops the program with
+// "Error while loading: images/keeper_cd.png".
 plat::pixmap_ptr load_keeper_cd();
-// 1 when the picture holds all cells of the mask.
+// 1 when the picture is exactly the cells of the mask, as the keeper's sheet lays them out.
 int32_t keeper_mask_fits(const plat::pixmap& mask);
 // The colour (0xRRGGBB) of pixel (cx, cy) of cell (column, row) of img_keeper_cd; 0, no contact,
 // outside the cell, outside the picture or without a mask.

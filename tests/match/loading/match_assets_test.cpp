@@ -121,7 +121,7 @@ TEST_F(PaletteSwap, OnlyThePaletteChunkAndItsCrcChange) {
     put("p.pal", palette_file(256, many));
     auto b = std::make_shared<plat::bank>(std::vector<uint8_t>(png.begin(), png.end()));
     auto s = plat::stream::over_bank(b);
-    EXPECT_EQ(swap_png_palette(*s, *b, "p.pal"), 0);
+    EXPECT_EQ(swap_png_palette(*s, *b, "p.pal", "images/stadium/generic_00.png"), 0);
     std::string out(b->bytes().begin(), b->bytes().end());
     ASSERT_EQ(out.size(), png.size());
     size_t at = find_chunk(out, "PLTE");
@@ -141,14 +141,17 @@ TEST_F(PaletteSwap, BadFilesStopWithAMessage) {
                 "File not found: images/stadium/generic_00.png");
     put("images/stadium/generic_00.png", small_tile());
     EXPECT_EXIT(load_pitch_tile(0, 0, "none.pal"), testing::ExitedWithCode(255), "palette not found: none.pal");
-    put("images/stadium/generic_00.png", rgb_png(2, 1, {0x102030, 0x405060}));
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255), "Palette not found inside image!");
+    // A tile without a palette is named, not the palette file that was to go into it.
+    put("images/stadium/generic_12.png", rgb_png(2, 1, {0x102030, 0x405060}));
+    EXPECT_EXIT(load_pitch_tile(1, 2, "p.pal"), testing::ExitedWithCode(255),
+                "^Palette not found inside image! images/stadium/generic_12.png\n$");
     // A palette chunk whose length runs past the end of the file is no palette chunk.
     std::string png = small_tile();
     size_t at = find_chunk(png, "PLTE");
     png.replace(at, 4, be32(100000));
     put("images/stadium/generic_00.png", png);
-    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255), "Palette not found inside image!");
+    EXPECT_EXIT(load_pitch_tile(0, 0, "p.pal"), testing::ExitedWithCode(255),
+                "^Palette not found inside image! images/stadium/generic_00.png\n$");
     // Pixel data cut short.
     png = small_tile();
     at = find_chunk(png, "IDAT");
@@ -372,6 +375,23 @@ TEST_F(CrowdFile, ColumnsLinesAndTiles) {
     EXPECT_TRUE(crowd_list.empty());
     EXPECT_EXIT(load_crowd("images/stadium/crowd.txt"), testing::ExitedWithCode(255),
                 "Cannot load:images/stadium/crowd.txt");
+}
+
+TEST_F(CrowdFile, MembersPastTheBoundAreLeftOutWithAMessage) {
+    // Every member is drawn each frame: a file of far more than any stand holds is cut short.
+    const std::string header = "     x     y  tile  rank\r\n", member = "   100   200     a     1\r\n";
+    std::string within = header;
+    for (size_t k = 0; k < MAX_CROWD_MEMBERS; ++k) within += member;
+    for (const auto& [file, said] :
+         {std::pair{within + member + member, "crowd.txt holds more than 5000 crowd members: the rest are left out\n"},
+          std::pair{within, ""}}) {
+        put("crowd.txt", file);
+        crowd_list.clear();
+        testing::internal::CaptureStderr();
+        load_crowd("crowd.txt");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+        EXPECT_EQ(crowd_list.size(), MAX_CROWD_MEMBERS);
+    }
 }
 
 TEST(CrowdFileBuild, GeneratedCrowdLiesInTheStands) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -26,6 +27,7 @@
 #include "match/sim/t_grass.h"
 #include "match/sim/t_sound.h"
 #include "model/data_kit_colors.h"
+#include "model/png_test_util.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 
@@ -345,6 +347,45 @@ TEST_F(final_steps, MissingFilesStopWithTheirNames) {
     fs::remove("images/keeper_cd.png");
     EXPECT_EXIT(set_up_match(team[0], team[1], 3), testing::ExitedWithCode(255),
                 "File not found: images/keeper_cd.png");
+}
+
+TEST_F(final_steps, PicturesOfAnotherSizeStopWithTheirNames) {
+    // A valid picture the drawing would cut into the wrong cells, in place of each picture whose
+    // size the match relies on, stops the loading like a damaged one.
+    fs::remove("images");
+    fs::copy(kBuild / "images", "images", fs::copy_options::recursive);
+    set_up_match(team[0], team[1], 3);
+    match_settings->time = 1;  // every shadow sheet is read at night
+    struct row {
+        std::string file;
+        int w, h;
+    };
+    const std::vector<row> rows = {
+        {"images/stadium/generic_12.png", 256, 256},
+        {player[0][1]->sheet_path(), 200, 500},  // the keeper's sheet at half size
+        {player[0][2]->sheet_path(), 128, 320},
+        {player[1][3]->hair_path(), 168, 209},
+        {"images/ball.png", 32, 8},  // no shadow cell
+        {"images/ucode_14.png", 1024, 369},
+        {"images/player/shadows/player_3.png", 400, 960},
+        {"images/player/shadows/keeper_0.png", 800, 2000},
+        {"images/flagpost.png", 36, 30},  // one cell, no wind
+        {"images/tactics.png", 82, 66},
+    };
+    auto put = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file);
+        std::ifstream in(r.file, std::ios::binary);
+        const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(good.empty());
+        put(r.file,
+            png_test::indexed_png(r.w, r.h, {0x000000, 0x404040}, std::vector<uint8_t>(size_t(r.w) * size_t(r.h), 1)));
+        EXPECT_EXIT(load_match_assets(), testing::ExitedWithCode(255), "Error while loading: " + r.file);
+        put(r.file, good);
+    }
+    load_match_assets();  // the build's own pictures all fit
 }
 
 TEST_F(final_steps, ASquadWithEmptyPlacesLoads) {

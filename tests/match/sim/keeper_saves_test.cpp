@@ -226,21 +226,25 @@ TEST_F(keeper_saves, NoPixelIsReadOutsideHisCellOrOutsideTheMask) {
     EXPECT_EQ(k.keeper_collision(), 0);
 }
 
-TEST(keeper_mask, AMaskTooSmallForItsCellsStopsLoading) {
+TEST(keeper_mask, AMaskOfAnotherSizeThanItsCellsStopsLoading) {
+    // Too small leaves cells without contact; larger (a mask drawn at another scale) puts
+    // contact where the keeper's sprite shows none.
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("tovu_keeper_cd_" + std::to_string(::getpid()));
     fs::create_directories(dir / "images");
-    auto small = plat::create_pixmap(400, 999);
-    ASSERT_TRUE(plat::save_png((dir / "images/keeper_cd.png").string(), small->pixels.data(), 400, 999));
-    EXPECT_EQ(keeper_mask_fits(*small), 0);
     EXPECT_EQ(keeper_mask_fits(*plat::create_pixmap(400, 1000)), 1);
-    EXPECT_EQ(keeper_mask_fits(*plat::create_pixmap(399, 1000)), 0);
-    EXPECT_EXIT(
-        {
-            fs::current_path(dir);
-            load_keeper_cd();
-        },
-        ::testing::ExitedWithCode(255), "Error while loading: images/keeper_cd.png");
+    for (const auto& [w, h] : {std::pair{400, 999}, std::pair{399, 1000}, std::pair{401, 1000}, std::pair{800, 2000}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        auto mask = plat::create_pixmap(w, h);
+        EXPECT_EQ(keeper_mask_fits(*mask), 0);
+        ASSERT_TRUE(plat::save_png((dir / "images/keeper_cd.png").string(), mask->pixels.data(), w, h));
+        EXPECT_EXIT(
+            {
+                fs::current_path(dir);
+                load_keeper_cd();
+            },
+            ::testing::ExitedWithCode(255), "Error while loading: images/keeper_cd.png");
+    }
     fs::remove_all(dir);
 }
 
