@@ -27,6 +27,17 @@ inline float hypo(float a, float b) {
 }
 // The distance between (x1, y1) and (x2, y2).
 inline float dist(float x1, float y1, float x2, float y2) { return hypo(x2 - x1, y2 - y1); }
+// std::fmod(x, m) for m > 0, to the same bit: a dividend under 4 m either way is reduced by one
+// or two subtractions of m or 2 m, which are exact there, so the result is exactly the remainder
+// fmod gives (also its sign, and -0 for a negative multiple); others, infinities and NaN go to
+// fmod itself. For the angles and animation phases the match wraps every tick.
+inline double fmod_small(double x, double m) {
+    double r = std::fabs(x);
+    if (!(r < 4.0 * m)) return std::fmod(x, m);
+    if (r >= 2.0 * m) r -= 2.0 * m;
+    if (r >= m) r -= m;
+    return std::copysign(r, x);
+}
 // 1 when v lies between a and b inclusive, whichever is the smaller.
 int32_t is_in(int32_t v, int32_t a, int32_t b);
 // v moved by step inside lo .. hi, wrapping around at both ends (option buttons that cycle).
