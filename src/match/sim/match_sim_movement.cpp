@@ -152,7 +152,8 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
                 // state_stand_run like an outfield player put in goal) stands: a speed kept from
                 // before would carry him on for ever and hold every positioning phase open.
                 State* active = pl.brain ? pl.brain->active_state.get() : nullptr;
-                if (!active || active->check_name(u"state_stand_run")) pl.v = 0.0f;
+                static const std::u16string stand_run = u"state_stand_run";
+                if (!active || active->check_name(stand_run)) pl.v = 0.0f;
                 by_brain = true;
                 if (pl.v > 0.0f) moving = 1;
             } else if (dx != 0 || dy != 0) {
