@@ -156,6 +156,7 @@ int32_t t_ball::update_prediction() {
         sample.x = F2Int(x);
         sample.y = F2Int(y);
         sample.z = F2Int(z);
+        // This ball's own flight, called directly so that the steps are inlined.
         for (int32_t t = 0; t < 12; ++t) t_ball::update_physics();
     }
     predicting_ = false;
