@@ -4,23 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-int32_t F2Int(float x) {
-    const int32_t s = x > 0 ? 1 : (x < 0 ? -1 : 0);
-    // In double precision: a float sum would turn 0.49999997 + 0.5 into 1.
-    const double m = std::fabs(static_cast<double>(x)) + 0.5;
-    // Out of the int range (or not a number) the result is held at the range's end rather than
-    // left undefined.
-    if (!(m < 2147483648.0)) return s == 0 ? 0 : s * INT32_MAX;
-    return s * static_cast<int32_t>(m);
-}
-
-float hypo(float a, float b) {
-    const double da = a, db = b;
-    return static_cast<float>(std::sqrt(da * da + db * db));
-}
-
-float dist(float x1, float y1, float x2, float y2) { return hypo(x2 - x1, y2 - y1); }
-
 int32_t is_in(int32_t v, int32_t a, int32_t b) {
     if (a < b) return a <= v && v <= b ? 1 : 0;
     return b <= v && v <= a ? 1 : 0;

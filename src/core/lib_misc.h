@@ -2,18 +2,42 @@
 // list utilities and string cutting.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
 
 #include "platform/system.h"
 
-// The nearest integer, halves rounded away from zero (2.5 gives 3, -2.5 gives -3).
-int32_t F2Int(float x);
+// The nearest integer, halves rounded away from zero (2.5 gives 3, -2.5 gives -3). Inline: the
+// match rounds positions and directions with it tens of millions of times a match.
+inline int32_t F2Int(float x) {
+    const int32_t s = x > 0 ? 1 : (x < 0 ? -1 : 0);
+    // In double precision: a float sum would turn 0.49999997 + 0.5 into 1.
+    const double m = std::fabs(static_cast<double>(x)) + 0.5;
+    // Out of the int range (or not a number) the result is held at the range's end rather than
+    // left undefined.
+    if (!(m < 2147483648.0)) return s == 0 ? 0 : s * INT32_MAX;
+    return s * static_cast<int32_t>(m);
+}
 // The square root of a * a + b * b.
-float hypo(float a, float b);
+inline float hypo(float a, float b) {
+    const double da = a, db = b;
+    return static_cast<float>(std::sqrt(da * da + db * db));
+}
 // The distance between (x1, y1) and (x2, y2).
-float dist(float x1, float y1, float x2, float y2);
+inline float dist(float x1, float y1, float x2, float y2) { return hypo(x2 - x1, y2 - y1); }
+// std::fmod(x, m) for m > 0, to the same bit: a dividend under 4 m either way is reduced by one
+// or two subtractions of m or 2 m, which are exact there, so the result is exactly the remainder
+// fmod gives (also its sign, and -0 for a negative multiple); others, infinities and NaN go to
+// fmod itself. For the angles and animation phases the match wraps every tick.
+inline double fmod_small(double x, double m) {
+    double r = std::fabs(x);
+    if (!(r < 4.0 * m)) return std::fmod(x, m);
+    if (r >= 2.0 * m) r -= 2.0 * m;
+    if (r >= m) r -= m;
+    return std::copysign(r, x);
+}
 // 1 when v lies between a and b inclusive, whichever is the smaller.
 int32_t is_in(int32_t v, int32_t a, int32_t b);
 // v moved by step inside lo .. hi, wrapping around at both ends (option buttons that cycle).

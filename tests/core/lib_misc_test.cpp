@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,26 @@ TEST(LibMisc, F2IntRoundsHalvesAwayFromZero) {
     EXPECT_EQ(F2Int(1e20f), INT32_MAX);  // held at the end of the range, never undefined
     EXPECT_EQ(F2Int(-1e20f), -INT32_MAX);
     EXPECT_EQ(F2Int(std::nanf("")), 0);
+}
+
+TEST(LibMisc, SmallRemaindersAreFmodToTheBit) {
+    // The match wraps directions and animation phases with these divisors; any rounding apart
+    // from fmod's would change how a match goes.
+    std::mt19937_64 gen(7);
+    for (double m : {360.0, 4.0, 3.0, 1.0, 206.0, 184.0}) {
+        const double inf = std::numeric_limits<double>::infinity();
+        std::vector<double> xs = {0.0, -0.0, m / 3, -m / 7, 5 * m, 1e-300, 1e300, -1e300, inf, -inf};
+        for (double edge : {m, 2 * m, 3 * m, 4 * m})
+            for (double e : {edge, -edge})
+                for (double x : {e, std::nextafter(e, 0.0), std::nextafter(e, 2 * e)}) xs.push_back(x);
+        std::uniform_real_distribution<double> wide(-5 * m, 5 * m), fine(-1e-6, 1e-6);
+        for (int k = 0; k < 20000; ++k) xs.push_back(wide(gen));
+        for (int k = 0; k < 2000; ++k) xs.push_back(std::round(wide(gen)) + fine(gen));  // near whole numbers
+        for (double x : xs)
+            EXPECT_EQ(std::bit_cast<uint64_t>(fmod_small(x, m)), std::bit_cast<uint64_t>(std::fmod(x, m)))
+                << x << " mod " << m;
+        EXPECT_TRUE(std::isnan(fmod_small(std::nan(""), m)));
+    }
 }
 
 TEST(LibMisc, Distances) {

@@ -47,7 +47,7 @@ void KeeperStatePositioning::do_actions() {
         // 0.85 of his running speed when more than 4 px off, 0.25 for the last steps.
         k.v = static_cast<float>((hypo(static_cast<float>(dx), static_cast<float>(dy)) > 4.0f ? 0.85 : 0.25) *
                                  k.speed_running);
-        k.a = static_cast<float>(std::fmod(plat::atan2_deg(dy, dx) + 360.0, 360.0));
+        k.a = static_cast<float>(fmod_small(plat::atan2_deg(dy, dx) + 360.0, 360.0));
     } else {
         k.v = 0.0f;
         // Settled for a while, he turns to the ball.
@@ -57,10 +57,10 @@ void KeeperStatePositioning::do_actions() {
     }
     // Facing column 0..7 (0 along +x, 2 along +y); kept in range for any direction.
     const int32_t facing =
-        F2Int(static_cast<float>(std::fmod(std::fmod(static_cast<double>(k.a), 360.0) + 360.0, 360.0) / 45.0)) % 8;
+        F2Int(static_cast<float>(fmod_small(fmod_small(static_cast<double>(k.a), 360.0) + 360.0, 360.0) / 45.0)) % 8;
     k.fmx = static_cast<float>(facing);
     if (k.v > 0.0f)
-        k.fmy = static_cast<float>(std::fmod(static_cast<double>(k.fmy) + 0.16 * k.v / 1000.0, 3.0));
+        k.fmy = static_cast<float>(fmod_small(static_cast<double>(k.fmy) + 0.16 * k.v / 1000.0, 3.0));
     else
         k.fmy = 1.0f;
 }

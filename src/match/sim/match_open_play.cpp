@@ -40,7 +40,7 @@ int32_t defender_of(int32_t end) { return team[0]->side == end ? 0 : 1; }
 void face_ball(t_player& pl) {
     pl.a =
         static_cast<float>(plat::atan2_deg(static_cast<double>(ball->y) - pl.y, static_cast<double>(ball->x) - pl.x));
-    const int32_t sector = F2Int(static_cast<float>(std::fmod(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
+    const int32_t sector = F2Int(static_cast<float>(fmod_small(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
     pl.fmx = static_cast<float>(sector);
     pl.fmy = 1.0f;
 }

@@ -13,7 +13,7 @@ int32_t next_frame();
 // Ticks from ring entry b forward to entry a, 0 to 3071.
 int32_t frame_diff(int32_t a, int32_t b);
 // The end of a simulation tick: advances frame (unless the bench rewrites the current entry,
-// advance 0) and records the ball and both teams there. The phase then records the camera at
+// advance 0) and records the ball and both match squads there. The phase then records the camera at
 // frame; with the camera kept, it reads the previous tick's entry at oldframe.
 void record_tick(int32_t advance = 1);
 

@@ -91,8 +91,36 @@ void intercept(t_player& pl) {
 // The signed angle, truncated to whole degrees, from a direction a at (fx, fy) to a player.
 int32_t deviation(const t_player& pl, double fx, double fy, double a) {
     const double to = plat::atan2_deg(static_cast<double>(pl.y) - fy, static_cast<double>(pl.x) - fx);
-    return static_cast<int32_t>(std::fmod(to - a + 540.0, 360.0) - 180.0);
+    return static_cast<int32_t>(fmod_small(to - a + 540.0, 360.0) - 180.0);
 }
+
+// The cosine of every whole angle 0..180 degrees.
+const std::array<double, 181>& whole_degree_cosines() {
+    static const std::array<double, 181> table = [] {
+        std::array<double, 181> t{};
+        for (size_t b = 0; b < t.size(); ++b) t[b] = plat::cos_deg(static_cast<double>(b));
+        return t;
+    }();
+    return table;
+}
+
+// True when a player lies clearly wider than b whole degrees off the direction (ca, sa) = (cos a,
+// sin a) seen from (fx, fy): the cosine of his angle off it, from the dot product, falls short of
+// the cosine of b by more than 1e-9, millions of times what either side can be off by rounding.
+// His deviation from a, as deviation() works it out, is then b or more, and the slower exact
+// angle is not needed to know that he does not beat b. A player standing on (fx, fy) never passes.
+bool clearly_wider(const t_player& pl, double fx, double fy, double ca, double sa, int32_t b) {
+    if (b < 0 || b > 180) return false;  // a direction far outside a turn: the exact angle decides
+    const double dx = static_cast<double>(pl.x) - fx, dy = static_cast<double>(pl.y) - fy;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    return dx * ca + dy * sa < (whole_degree_cosines()[static_cast<size_t>(b)] - 1e-9) * len;
+}
+
+// The cosine and sine of the ball's direction, kept while the direction stays.
+struct ball_direction_memo {
+    uint32_t a_bits = 0xFFFFFFFFu;
+    double c = 0.0, s = 0.0;
+} ball_direction;
 
 }  // namespace
 
@@ -125,7 +153,8 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
                 // state_stand_run like an outfield player put in goal) stands: a speed kept from
                 // before would carry him on for ever and hold every positioning phase open.
                 State* active = pl.brain ? pl.brain->active_state.get() : nullptr;
-                if (!active || active->check_name(u"state_stand_run")) pl.v = 0.0f;
+                static const std::u16string stand_run = u"state_stand_run";
+                if (!active || active->check_name(stand_run)) pl.v = 0.0f;
                 by_brain = true;
                 if (pl.v > 0.0f) moving = 1;
             } else if (dx != 0 || dy != 0) {
@@ -136,7 +165,7 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
                 if (m.dx != dx || m.dy != dy) {
                     m.dx = dx;
                     m.dy = dy;
-                    m.walk_a = static_cast<float>(std::fmod(plat::atan2_deg(dy, dx) + 360.0, 360.0));
+                    m.walk_a = static_cast<float>(fmod_small(plat::atan2_deg(dy, dx) + 360.0, 360.0));
                 }
                 pl.a = m.walk_a;
                 moving = 1;
@@ -182,13 +211,13 @@ int32_t update_players(int32_t clamp_to_pitch, int32_t keeper_brain) {
                     if (m.sector_bits != bits(pl.a)) {
                         m.sector_bits = bits(pl.a);
                         const int32_t sector =
-                            F2Int(static_cast<float>(std::fmod(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
+                            F2Int(static_cast<float>(fmod_small(static_cast<double>(pl.a) + 360.0, 360.0) / 45.0)) % 8;
                         m.sector = (sector + 8) % 8;
                     }
                     pl.fmx = static_cast<float>(m.sector);
                     // The running phase passes -1 .. 3, shown as rows 1, 0, 1, 2.
                     if (pl.v > 0.0f)
-                        pl.fmy = static_cast<float>(std::fmod(pl.fmy + 1.0 + 0.16 * pl.v / 1000.0, 4.0) - 1.0);
+                        pl.fmy = static_cast<float>(fmod_small(pl.fmy + 1.0 + 0.16 * pl.v / 1000.0, 4.0) - 1.0);
                     else
                         pl.fmy = 1.0f;
                 } else {
@@ -302,9 +331,18 @@ int32_t facing_player(int32_t i) {
     int32_t best = n == player[i][1].get() ? 2 : 1;
     if (!player[i][best]) return 0;
     int32_t best_dev = deviation(*player[i][best], ball->x, ball->y, ball->a);
+    if (ball_direction.a_bits != bits(ball->a)) {
+        ball_direction.a_bits = bits(ball->a);
+        ball_direction.c = plat::cos_deg(ball->a);
+        ball_direction.s = plat::sin_deg(ball->a);
+    }
     for (int32_t j = 2; j <= 11; ++j) {
+        // Nobody beats a player right in line; the first counted is not counted again.
+        if (best_dev == 0) break;
         const auto& pl = player[i][j];
-        if (!pl || pl.get() == n) continue;
+        if (!pl || pl.get() == n || j == best) continue;
+        // Only somebody nearer in line than the best so far can take his place.
+        if (clearly_wider(*pl, ball->x, ball->y, ball_direction.c, ball_direction.s, std::abs(best_dev))) continue;
         const int32_t dev = deviation(*pl, ball->x, ball->y, ball->a);
         if (std::abs(dev) < std::abs(best_dev)) {
             best = j;

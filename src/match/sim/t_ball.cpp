@@ -84,7 +84,7 @@ int32_t t_ball::update() {
     side.y = sign(y);
     update_physics();
     // At 250 px/s the ball turns a tenth of a cell a tick.
-    f = static_cast<float>(std::fmod(static_cast<double>(f) + 4.0 + static_cast<double>(v) / 2500.0, 4.0));
+    f = static_cast<float>(fmod_small(static_cast<double>(f) + 4.0 + static_cast<double>(v) / 2500.0, 4.0));
     return 0;
 }
 
@@ -156,7 +156,8 @@ int32_t t_ball::update_prediction() {
         sample.x = F2Int(x);
         sample.y = F2Int(y);
         sample.z = F2Int(z);
-        for (int32_t t = 0; t < 12; ++t) update_physics();
+        // This ball's own flight, called directly so that the steps are inlined.
+        for (int32_t t = 0; t < 12; ++t) t_ball::update_physics();
     }
     predicting_ = false;
     x = kx;
@@ -174,8 +175,8 @@ int32_t t_ball::update_zone() {
     zone_y = std::clamp(F2Int(static_cast<float>(y / 184.0)), -3, 3);
     // The offset from the nearest zone centre line; beyond the outer zones it keeps measuring
     // from the nearest multiple of the zone size.
-    mx = static_cast<float>(std::fmod(std::fmod(static_cast<double>(x), 206.0) / 206.0 + 1.5, 1.0) - 0.5);
-    my = static_cast<float>(std::fmod(std::fmod(static_cast<double>(y), 184.0) / 184.0 + 1.5, 1.0) - 0.5);
+    mx = static_cast<float>(fmod_small(fmod_small(static_cast<double>(x), 206.0) / 206.0 + 1.5, 1.0) - 0.5);
+    my = static_cast<float>(fmod_small(fmod_small(static_cast<double>(y), 184.0) / 184.0 + 1.5, 1.0) - 0.5);
     if (v > 0.0f) {
         direction_trig();
         zone_x_next = std::clamp(zone_x + F2Int(static_cast<float>(cos_a_)), -2, 2);

@@ -2,6 +2,8 @@
 // every simulation tick.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "match_fixture.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST_F(history_ring, PlayersAreRecordedInWholePixelsWithTheirRunningRow) {
 TEST_F(history_ring, EveryTickIsRecordedAtTheNextIndexButTheBenchRewritesTheCurrentOne) {
     frame = 3071;
     ball->x = 10.0f;
-    team[1]->players[15]->x = 20.0f;  // a reserve is recorded too
+    team[1]->players[15]->x = 20.0f;  // the bench is recorded too
     record_tick();
     EXPECT_EQ(frame, 0);
     EXPECT_EQ(oldframe, 3071);
@@ -65,6 +67,17 @@ TEST_F(history_ring, EveryTickIsRecordedAtTheNextIndexButTheBenchRewritesTheCurr
     EXPECT_EQ(oldframe, 3071);
     EXPECT_EQ(ball->data[0].x, 11.0f);
     EXPECT_EQ(ball->data[1].x, 0.0f);
+}
+
+TEST_F(history_ring, TheMatchSquadsAreRecordedWhereverTheBenchPutsThem) {
+    // A bench of three: slots 12 to 14 sit, the two players after them are reserves.
+    match_settings->bench_size = 3;
+    std::swap(player[0][5], player[0][14]);  // a substitute comes on
+    for (int k = 0; k < 16; ++k) team[0]->players[k]->x = static_cast<float>(10 + k);
+    frame = 40;
+    record_tick();
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(team[0]->players[k]->data[41].x, k < 14 ? static_cast<float>(10 + k) : 0.0f) << "list place " << k;
 }
 
 }  // namespace

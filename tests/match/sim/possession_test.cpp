@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 
 #include "match_fixture.h"
 
@@ -258,6 +260,51 @@ TEST_F(possession, TheFacingPlayerIsTheOneMostInLineWithTheBallsTravel) {
     place(player[0][3], -10.0f, 100.0f);
     place(player[0][4], 10.0f, 100.0f);
     EXPECT_EQ(facing_player(0), 3);
+}
+
+TEST_F(possession, TheFacingPlayerIsFoundAmongAnyLayout) {
+    // Every deviation worked out in full, in slot order, the earlier slot keeping a tie: players
+    // bunched in line or within a whisker of a whole degree, ball directions outside a turn.
+    auto in_full = [](int32_t i) {
+        const t_player* n = team[i]->nearest_1.get();
+        int32_t best = 0, best_dev = 0;
+        for (int32_t j = 1; j <= 11; ++j) {
+            const t_player& pl = *player[i][j];
+            if (&pl == n) continue;
+            const double to = std::atan2(static_cast<double>(pl.y) - ball->y, static_cast<double>(pl.x) - ball->x) *
+                              180.0 / 3.14159265358979323846;
+            const auto dev = static_cast<int32_t>(std::fmod(to - ball->a + 540.0, 360.0) - 180.0);
+            if (best == 0 || std::abs(dev) < std::abs(best_dev)) {
+                best = j;
+                best_dev = dev;
+            }
+        }
+        return best;
+    };
+    spread_out();
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<float> across(-500.0f, 500.0f), turn(-720.0f, 720.0f), nudge(-0.02f, 0.02f);
+    for (int round = 0; round < 3000; ++round) {
+        ball->x = across(gen);
+        ball->y = across(gen);
+        ball->v = 200.0f;
+        ball->a = round % 4 == 0 ? static_cast<float>(std::lround(turn(gen))) : turn(gen);
+        const double a = ball->a * 3.14159265358979323846 / 180.0;
+        for (int32_t j = 1; j <= 11; ++j) {
+            if (round % 2 == 0) {
+                place(player[0][j], across(gen), across(gen));
+            } else {
+                // Along rays a whole number of degrees off the ball's travel, give or take a whisker.
+                const double off = a + (static_cast<int>(turn(gen)) % 30 + nudge(gen)) * 3.14159265358979323846 / 180.0;
+                const double r = 20.0 + std::abs(across(gen));
+                place(player[0][j], static_cast<float>(ball->x + r * std::cos(off)),
+                      static_cast<float>(ball->y + r * std::sin(off)));
+            }
+        }
+        if (round % 5 == 0) place(player[0][3], ball->x, ball->y);  // on the ball
+        team[0]->nearest_1 = player[0][1 + round % 11];
+        ASSERT_EQ(facing_player(0), in_full(0)) << "round " << round;
+    }
 }
 
 TEST_F(possession, TheFacingAngleIsMeasuredFromTheNearestPlayersFacing) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "core/fsm/state.h"
 #include "core/fsm/statemachine.h"
@@ -286,6 +287,46 @@ TEST_F(player_movement, TheReachEstimateFindsTheFirstPredictedBallHeCanRunTo) {
     ball->prediction[1] = {200, 3, 0};
     pl->update_frame_distance();
     EXPECT_EQ(pl->frame_distance, 1);
+}
+
+TEST_F(player_movement, TheReachEstimateMatchesSampleBySampleOnAnyFlight) {
+    // Every sample tried in turn, with the distance as dist() gives it: flights that speed up,
+    // stop and turn back, runners a whisker short of a sample or just on it.
+    auto sample_by_sample = [](const t_player& pl) {
+        for (int32_t i = 1; i < PREDICTION_SAMPLES; ++i) {
+            const t_vec3d& s = ball->prediction[static_cast<size_t>(i)];
+            if (dist(pl.x, pl.y, static_cast<float>(s.x), static_cast<float>(s.y)) <
+                static_cast<double>(pl.speed_running) * i / 40.0)
+                return i;
+        }
+        return PREDICTION_SAMPLES;
+    };
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<float> across(-600.0f, 600.0f), pace(-30.0f, 30.0f), turn(-1.0f, 1.0f);
+    auto pl = player[0][6];
+    for (int round = 0; round < 4000; ++round) {
+        double x = across(gen), y = across(gen), vx = pace(gen), vy = pace(gen);
+        for (auto& s : ball->prediction) {
+            s = {static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), 0};
+            x += vx;
+            y += vy;
+            if (round % 3 == 0) vx += turn(gen) * 4.0;  // a ball that changes pace and line
+            if (round % 7 == 0) vx = vy = 0.0;          // one that stops at once
+        }
+        pl->speed_running = round % 2 == 0 ? 148.0f : 120.0f;
+        const t_vec3d& aim = ball->prediction[static_cast<size_t>(1 + round % 79)];
+        if (round % 4 == 1) {
+            // Right on the edge of his reach of a sample.
+            const double r = static_cast<double>(pl->speed_running) * (1 + round % 79) / 40.0 + turn(gen) * 1e-3;
+            pl->x = static_cast<float>(aim.x + r);
+            pl->y = static_cast<float>(aim.y);
+        } else {
+            pl->x = across(gen);
+            pl->y = across(gen);
+        }
+        pl->update_frame_distance();
+        ASSERT_EQ(pl->frame_distance, sample_by_sample(*pl)) << "round " << round;
+    }
 }
 
 }  // namespace
