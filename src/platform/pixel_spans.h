@@ -136,6 +136,9 @@ void blit_span(uint32_t* d, const uint32_t* s, int n, const pixel_ctx& c) {
     } else if constexpr (Mode == BLEND_ALPHA || Mode == BLEND_LIGHT) {
         const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi32(255);
         for (; i + 4 <= n; i += 4) {
+            // Source alpha 0 has effective alpha 0 at every opacity: clear groups (most of a
+            // raindrop's or a shadow's cell) are passed over before the table is read.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(load4(s + i), 24), none)) == 0xFFFF) continue;
             const __m128i av = alpha4(s + i, c);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, none)) == 0xFFFF) continue;
             const __m128i m = colour(load4(s + i));
@@ -172,6 +175,39 @@ void blit_span(uint32_t* d, const uint32_t* s, int n, const pixel_ctx& c) {
     }
 }
 
+// One row of an opaque picture (every source alpha 255): the effective alpha is the same for
+// every pixel, so MASK draws like SOLID and ALPHA mixes at one alpha, with no look-ups per pixel.
+// The same arithmetic as blit_span, so the same pixels. Not for a MASK that draws nothing.
+template <int Mode, bool Tinted>
+void blit_opaque_span(uint32_t* d, const uint32_t* s, int n, const pixel_ctx& c) {
+    const uint32_t a = c.alpha[255];
+    int i = 0;
+#if TOVU_SSE2
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i tint = tint16(c);
+    const auto colour = [&](__m128i p) { return Tinted ? modulate4(p, tint) : p; };
+    if constexpr (Mode == BLEND_MASK || Mode == BLEND_SOLID) {
+        for (; i + 4 <= n; i += 4) store4(d + i, _mm_or_si128(colour(load4(s + i)), opaque));
+    } else if constexpr (Mode == BLEND_ALPHA) {
+        const __m128i a16 = _mm_set1_epi16(static_cast<short>(a)), na16 = _mm_set1_epi16(static_cast<short>(255 - a));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i m = colour(load4(s + i)), dst = load4(d + i);
+            const __m128i lo = div255_16(_mm_add_epi16(_mm_mullo_epi16(lo16(m), a16), _mm_mullo_epi16(lo16(dst), na16)));
+            const __m128i hi = div255_16(_mm_add_epi16(_mm_mullo_epi16(hi16(m), a16), _mm_mullo_epi16(hi16(dst), na16)));
+            store4(d + i, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t p = s[i];
+        const uint32_t m = Tinted ? modulate(p, c) : (p & 0xFFFFFFu);
+        if constexpr (Mode == BLEND_MASK || Mode == BLEND_SOLID)
+            d[i] = 0xFF000000u | m;
+        else
+            d[i] = mix(m, d[i], a);
+    }
+}
+
 using span_fn = void (*)(uint32_t*, const uint32_t*, int, const pixel_ctx&);
 
 inline span_fn pick_span(int mode, bool tint) {
@@ -186,6 +222,28 @@ inline span_fn pick_span(int mode, bool tint) {
             return tint ? blit_span<BLEND_SHADE, true> : blit_span<BLEND_SHADE, false>;
         default:
             return tint ? blit_span<BLEND_MASK, true> : blit_span<BLEND_MASK, false>;
+    }
+}
+
+// The row loop for an opaque picture in the current mode; null when it draws nothing at all
+// (MASK below half opacity, ALPHA and LIGHT at effective alpha 0).
+inline span_fn pick_opaque_span(int mode, bool tint, const pixel_ctx& c) {
+    const uint32_t a = c.alpha[255];
+    switch (mode) {
+        case BLEND_SOLID:
+            return tint ? blit_opaque_span<BLEND_SOLID, true> : blit_opaque_span<BLEND_SOLID, false>;
+        case BLEND_ALPHA:
+            if (a == 0) return nullptr;
+            if (a == 255) return tint ? blit_opaque_span<BLEND_SOLID, true> : blit_opaque_span<BLEND_SOLID, false>;
+            return tint ? blit_opaque_span<BLEND_ALPHA, true> : blit_opaque_span<BLEND_ALPHA, false>;
+        case BLEND_LIGHT:
+            if (a == 0) return nullptr;
+            return pick_span(mode, tint);
+        case BLEND_SHADE:
+            return pick_span(mode, tint);
+        default:
+            if (c.mask_threshold > 255) return nullptr;
+            return tint ? blit_opaque_span<BLEND_MASK, true> : blit_opaque_span<BLEND_MASK, false>;
     }
 }
 

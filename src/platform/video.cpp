@@ -163,6 +163,12 @@ bool copies_as_is(const pixmap& pm, const pixel_ctx& c) {
     return pm.opaque();
 }
 
+// The loop that draws rows of the picture in the current state; null when it draws nothing.
+span_fn row_loop(const pixmap& pm, const pixel_ctx& c) {
+    if (pm.opaque()) return detail::pick_opaque_span(g_state.blend, tinted(), c);
+    return detail::pick_span(g_state.blend, tinted());
+}
+
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
 void fill_span(uint32_t* d, int n, const pixel_ctx& c) {
     const uint32_t m = c.tr << 16 | c.tg << 8 | c.tb;
@@ -339,7 +345,8 @@ void do_image(const pixmap& pm, float x, float y) {
                         pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
         return;
     }
-    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    const span_fn span = row_loop(pm, c);
+    if (!span) return;
     for (int row = cy0; row < cy1; ++row) {
         span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
              pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
@@ -353,6 +360,30 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     const int cx0 = std::max(first_px(ax), g_clip.x0), cx1 = std::min(first_px(ax + w), g_clip.x1);
     const int cy0 = std::max(first_px(ay), g_clip.y0), cy1 = std::min(first_px(ay + h), g_clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
+
+    const pixel_ctx c = make_ctx();
+    const bool copy_rows = copies_as_is(pm, c);
+    const span_fn span = row_loop(pm, c);
+    if (!copy_rows && !span) return;
+
+    // Unscaled at whole pixels (a cell of a sheet, a raindrop): source column i - x + sx and
+    // row j - y + sy, exactly what the general mapping below gives, without working it out for
+    // every column and row.
+    const auto whole = [](double v) { return v == std::floor(v) && std::abs(v) <= coord_limit; };
+    if (w == sw && h == sh && whole(ax) && whole(ay) && whole(sx) && whole(sy)) {
+        const int64_t dx = int64_t(sx) - int64_t(ax), dy = int64_t(sy) - int64_t(ay);
+        const int c0 = int(std::max<int64_t>(cx0, -dx)), c1 = int(std::min<int64_t>(cx1, pm.width - dx));
+        const int r0 = int(std::max<int64_t>(cy0, -dy)), r1 = int(std::min<int64_t>(cy1, pm.height - dy));
+        for (int row = r0; row < r1 && c0 < c1; ++row) {
+            const uint32_t* src = pm.pixels.data() + size_t(row + dy) * pm.width + (c0 + dx);
+            uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + c0;
+            if (copy_rows)
+                std::memcpy(dst, src, size_t(c1 - c0) * 4);
+            else
+                span(dst, src, c1 - c0, c);
+        }
+        return;
+    }
 
     // Source column of each destination column: floor(sx + (i + 0.5 - x) * sw / w). Columns
     // falling outside the image are not drawn; the mapping is monotonic, so the rest is one run.
@@ -368,9 +399,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     bool straight = true;
     for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
 
-    const pixel_ctx c = make_ctx();
-    const bool copy = straight && copies_as_is(pm, c);
-    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    const bool copy = straight && copy_rows;
     static std::vector<uint32_t> gathered;
     gathered.resize(size_t(n));
     for (int row = cy0; row < cy1; ++row) {
