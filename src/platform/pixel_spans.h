@@ -322,6 +322,54 @@ TOVU_WIDE void blit_opaque_span_wide(uint32_t* d, const uint32_t* s, int n, cons
 }
 #endif
 
+// One row of a picture blended at one alpha a whose tinted colours times a are worked out
+// already (pre: blue, green, red and 0 of each pixel): dst = (pre + dst * (255 - a)) / 255 per
+// channel, which is mix() of the same pixel.
+#if TOVU_AVX2
+TOVU_WIDE inline int blend_premultiplied_wide(uint32_t* d, const uint16_t* pre, int n, uint32_t na) {
+    int i = 0;
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i na16 = _mm256_set1_epi16(static_cast<short>(na));
+    for (; i + 8 <= n; i += 8) {
+        // Pixels 0-3 and 4-7; the halves of the row as lo16w and hi16w lay them out.
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pre + 4 * i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pre + 4 * i + 16));
+        const __m256i dst = load8(d + i);
+        const __m256i lo =
+            div255_16w(_mm256_add_epi16(_mm256_permute2x128_si256(a, b, 0x20), _mm256_mullo_epi16(lo16w(dst), na16)));
+        const __m256i hi =
+            div255_16w(_mm256_add_epi16(_mm256_permute2x128_si256(a, b, 0x31), _mm256_mullo_epi16(hi16w(dst), na16)));
+        store8(d + i, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+    }
+    return i;
+}
+#endif
+
+inline void blend_premultiplied(uint32_t* d, const uint16_t* pre, int n, uint32_t na) {
+    int i = 0;
+#if TOVU_AVX2
+    if (wide_spans()) i = blend_premultiplied_wide(d, pre, n, na);
+#endif
+#if TOVU_SSE2
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i na16 = _mm_set1_epi16(static_cast<short>(na));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pre + 4 * i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pre + 4 * i + 8));
+        const __m128i dst = load4(d + i);
+        const __m128i lo = div255_16(_mm_add_epi16(a, _mm_mullo_epi16(lo16(dst), na16)));
+        const __m128i hi = div255_16(_mm_add_epi16(b, _mm_mullo_epi16(hi16(dst), na16)));
+        store4(d + i, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint16_t* q = pre + 4 * i;
+        const uint32_t v = d[i];
+        d[i] = 0xFF000000u | div255(q[2] + ((v >> 16) & 255) * na) << 16 | div255(q[1] + ((v >> 8) & 255) * na) << 8 |
+               div255(q[0] + (v & 255) * na);
+    }
+}
+
 using span_fn = void (*)(uint32_t*, const uint32_t*, int, const pixel_ctx&);
 
 inline span_fn pick_span(int mode, bool tint) {

@@ -169,6 +169,36 @@ span_fn row_loop(const pixmap& pm, const pixel_ctx& c) {
     return detail::pick_span(g_state.blend, tinted());
 }
 
+// A small opaque picture blended at one alpha below 255 (the fog, laid over the whole screen):
+// each pixel's tinted colour times the alpha, worked out once for the picture, tint and alpha,
+// so that drawing only multiplies and adds what lies under it. Null for any other drawing.
+const uint16_t* premultiplied_pixels(const pixmap& pm, const pixel_ctx& c) {
+    constexpr size_t most = 256 * 256;  // pixels: tiles laid again and again, not whole screens
+    const uint32_t a = c.alpha[255];
+    if (g_state.blend != BLEND_ALPHA || a == 0 || a == 255 || pm.pixels.size() > most || !pm.opaque()) return nullptr;
+    static const pixmap* known = nullptr;
+    static uint64_t known_stamp = 0;
+    static int known_tint = -1;
+    static uint32_t known_a = 0;
+    static std::vector<uint16_t> pre;
+    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
+    if (known != &pm || known_stamp != pm.stamp || known_tint != tint || known_a != a) {
+        pre.resize(4 * pm.pixels.size());
+        for (size_t i = 0; i < pm.pixels.size(); ++i) {
+            const uint32_t m = detail::modulate(pm.pixels[i], c);
+            pre[4 * i] = uint16_t((m & 255) * a);
+            pre[4 * i + 1] = uint16_t(((m >> 8) & 255) * a);
+            pre[4 * i + 2] = uint16_t(((m >> 16) & 255) * a);
+            pre[4 * i + 3] = 0;
+        }
+        known = &pm;
+        known_stamp = pm.stamp;
+        known_tint = tint;
+        known_a = a;
+    }
+    return pre.data();
+}
+
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
 void fill_span(uint32_t* d, int n, const pixel_ctx& c) {
     const uint32_t m = c.tr << 16 | c.tg << 8 | c.tb;
@@ -343,6 +373,13 @@ void do_image(const pixmap& pm, float x, float y) {
         for (int row = cy0; row < cy1; ++row)
             std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
                         pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
+        return;
+    }
+    if (const uint16_t* pre = premultiplied_pixels(pm, c)) {
+        for (int row = cy0; row < cy1; ++row)
+            detail::blend_premultiplied(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+                                        pre + 4 * (size_t(row - y0) * pm.width + (cx0 - x0)), cx1 - cx0,
+                                        255 - c.alpha[255]);
         return;
     }
     const span_fn span = row_loop(pm, c);
