@@ -96,16 +96,16 @@ TEST_F(match_frames, ScreenSizesLightsAndWeather) {
         uint64_t pixels;  // the frame's fingerprint: it changes only when the drawing does, on purpose
     };
     const row rows[] = {
-        {"640x400_day_wind", {640, 400, 0, 0, 4, 0, 2, 3}, 60, -120, 0, true, false, 0x199ce7e4c8522681},
-        {"640x400_night_rain", {640, 400, 1, 0, 2, 1, 2, 0}, -200, 300, 30, false, false, 0x2acf4965602f4655},
-        {"1024x768_day_cloudy_fog", {1024, 768, 0, 1, 3, 3, 2, 0}, 100, 200, 0, false, false, 0xc259a9ddd6afc516},
-        {"1024x768_night_snow", {1024, 768, 1, 0, 7, 2, 2, 0}, 0, -500, 12, true, false, 0x780b79667f464eaa},
-        {"1024x768_day_statistics", {1024, 768, 0, 0, 5, 0, 0, 0}, 0, 0, 0, false, true, 0xd4612548571eb019},
-        {"1680x1050_day_rain", {1680, 1050, 0, 1, 1, 1, 1, 0}, 150, 420, 40, true, false, 0x6a6adbf5a0e59f3d},
-        {"1680x1050_night_rain_strong", {1680, 1050, 1, 1, 1, 1, 2, 0}, -40, 90, 20, false, false, 0xe771d312cae39b0c},
-        {"1680x1050_night_fog_light", {1680, 1050, 1, 0, 4, 3, 1, 0}, 300, -200, 0, true, false, 0xe8d07850526ae582},
-        {"1680x1050_night_wind", {1680, 1050, 1, 0, 6, 0, 1, 5}, -100, -380, 0, false, false, 0xe4752405f623b74a},
-        {"800x600_day_snow_light", {800, 600, 0, 1, 0, 2, 1, 0}, 250, 560, 0, true, false, 0x097ad8fefd70f45f},
+        {"640x400_day_wind", {640, 400, 0, 0, 4, 0, 2, 3}, 60, -120, 0, true, false, 0x8d6eca1667b57ef8},
+        {"640x400_night_rain", {640, 400, 1, 0, 2, 1, 2, 0}, -200, 300, 30, false, false, 0xedbf38be8f95ede5},
+        {"1024x768_day_cloudy_fog", {1024, 768, 0, 1, 3, 3, 2, 0}, 100, 200, 0, false, false, 0x4c9cb9eedd5a301f},
+        {"1024x768_night_snow", {1024, 768, 1, 0, 7, 2, 2, 0}, 0, -500, 12, true, false, 0x84e3f973f293b443},
+        {"1024x768_day_statistics", {1024, 768, 0, 0, 5, 0, 0, 0}, 0, 0, 0, false, true, 0x915efe041ff4aea1},
+        {"1680x1050_day_rain", {1680, 1050, 0, 1, 1, 1, 1, 0}, 150, 420, 40, true, false, 0xb22bc114c8eb30c2},
+        {"1680x1050_night_rain_strong", {1680, 1050, 1, 1, 1, 1, 2, 0}, -40, 90, 20, false, false, 0x2b9b01540c39e62d},
+        {"1680x1050_night_fog_light", {1680, 1050, 1, 0, 4, 3, 1, 0}, 300, -200, 0, true, false, 0x4e71a685e028ce9b},
+        {"1680x1050_night_wind", {1680, 1050, 1, 0, 6, 0, 1, 5}, -100, -380, 0, false, false, 0x8530277ad8ac956c},
+        {"800x600_day_snow_light", {800, 600, 0, 1, 0, 2, 1, 0}, 250, 560, 0, true, false, 0x709ac0c84bf44a1b},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -122,6 +122,8 @@ TEST_F(match_frames, ScreenSizesLightsAndWeather) {
         team[1]->controlled = player[1][7];
         ball->owner = player[0][10];
         match_status->timer = 65000;
+        match_status->length = 180000;
+        match_status->period = t_match_status::FIRST_HALF;
         t_match_mode m;
         m.display_score = r.score ? 1 : 0;
         m.display_statistics = r.statistics ? 1 : 0;
