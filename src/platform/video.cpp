@@ -172,31 +172,37 @@ span_fn row_loop(const pixmap& pm, const pixel_ctx& c) {
 // A small opaque picture blended at one alpha below 255 (the fog, laid over the whole screen):
 // each pixel's tinted colour times the alpha, worked out once for the picture, tint and alpha,
 // so that drawing only multiplies and adds what lies under it. Null for any other drawing.
+// Kept with the surface (8 bytes a pixel) and let go when it closes.
+struct premultiplied_picture {
+    const pixmap* pm = nullptr;
+    uint64_t stamp = 0;
+    int tint = -1;
+    uint32_t a = 0;
+    std::vector<uint16_t> pre;
+};
+premultiplied_picture g_pre;
+
 const uint16_t* premultiplied_pixels(const pixmap& pm, const pixel_ctx& c) {
     constexpr size_t most = 256 * 256;  // pixels: tiles laid again and again, not whole screens
     const uint32_t a = c.alpha[255];
     if (g_state.blend != BLEND_ALPHA || a == 0 || a == 255 || pm.pixels.size() > most || !pm.opaque()) return nullptr;
-    static const pixmap* known = nullptr;
-    static uint64_t known_stamp = 0;
-    static int known_tint = -1;
-    static uint32_t known_a = 0;
-    static std::vector<uint16_t> pre;
     const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
-    if (known != &pm || known_stamp != pm.stamp || known_tint != tint || known_a != a) {
-        pre.resize(4 * pm.pixels.size());
+    premultiplied_picture& k = g_pre;
+    if (k.pm != &pm || k.stamp != pm.stamp || k.tint != tint || k.a != a) {
+        k.pre.resize(4 * pm.pixels.size());
         for (size_t i = 0; i < pm.pixels.size(); ++i) {
             const uint32_t m = detail::modulate(pm.pixels[i], c);
-            pre[4 * i] = uint16_t((m & 255) * a);
-            pre[4 * i + 1] = uint16_t(((m >> 8) & 255) * a);
-            pre[4 * i + 2] = uint16_t(((m >> 16) & 255) * a);
-            pre[4 * i + 3] = 0;
+            k.pre[4 * i] = uint16_t((m & 255) * a);
+            k.pre[4 * i + 1] = uint16_t(((m >> 8) & 255) * a);
+            k.pre[4 * i + 2] = uint16_t(((m >> 16) & 255) * a);
+            k.pre[4 * i + 3] = 0;
         }
-        known = &pm;
-        known_stamp = pm.stamp;
-        known_tint = tint;
-        known_a = a;
+        k.pm = &pm;
+        k.stamp = pm.stamp;
+        k.tint = tint;
+        k.a = a;
     }
-    return pre.data();
+    return k.pre.data();
 }
 
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
@@ -788,6 +794,7 @@ void close_surface() {
     if (!g_surf.open) return;
     current_video_backend().close_surface();
     g_surf = surface_state{};
+    g_pre = premultiplied_picture{};
     g_shown = shown_state{};
     g_rec = call_record{};
     clip_to_surface();
@@ -927,6 +934,7 @@ namespace detail {
 
 void reset_video_state() {
     g_surf = surface_state{};
+    g_pre = premultiplied_picture{};
     g_shown = shown_state{};
     g_rec = call_record{};
     g_state = draw_state{};
