@@ -1,8 +1,8 @@
 // Speed of drawing one whole match frame from the generated pictures: pitch, crowd, both squads
 // with their shadows, the ball, the goals, the clock and the score panel, at 1680x1050 and
 // 800x600, in milliseconds per frame. A frame lasts 25 ms; the match frame should take under
-// 3 ms at 1680x1050 on one core. The third figure is the heaviest frame a match asks for: a
-// night match, four shadows to everybody, in strong rain.
+// 3 ms at 1680x1050 on one core in every weather and light: a clear day, and strong rain, snow
+// and fog by day and at night (four shadows to everybody under the floodlights).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,7 +31,8 @@ std::filesystem::path build_folder() {
 
 void BM_match_frame(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const bool night_rain = state.range(2) != 0;
+    const int night = static_cast<int>(state.range(2)), weather = static_cast<int>(state.range(3));
+    const int intensity = static_cast<int>(state.range(4));
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(build_folder());
     if (!std::filesystem::exists("images/stadium/generic_00.png")) {
@@ -49,8 +50,10 @@ void BM_match_frame(benchmark::State& state) {
     grass = std::make_shared<t_grass>();
     wind = std::make_shared<t_wind>();
     ball = std::make_shared<t_ball>();
-    view_test::load_pictured_match(night_rain ? view_test::match_look{w, h, 1, 1, 1, 1, 2, 0}
-                                              : view_test::match_look{w, h, 0, 0, 4, 0, 0, 0});
+    // Rain on a muddy pitch under cloud, snow on a snowed one, fog and wind on a normal one.
+    const int grass_type = weather == 1 ? 1 : weather == 2 ? 7 : 4;
+    view_test::load_pictured_match(
+        view_test::match_look{w, h, night, weather == 1 ? 1 : 0, grass_type, weather, intensity, 0});
     // Open play near the centre circle, the camera over the ball.
     frame = 100;
     view_test::place_open_play(frame, 80, 150, 10);
@@ -82,10 +85,15 @@ void BM_match_frame(benchmark::State& state) {
     std::filesystem::current_path(old);
 }
 BENCHMARK(BM_match_frame)
-    ->ArgNames({"w", "h", "night_rain"})
-    ->Args({1680, 1050, 0})
-    ->Args({800, 600, 0})
-    ->Args({1680, 1050, 1})
+    ->ArgNames({"w", "h", "night", "weather", "intensity"})  // weather 0 wind, 1 rain, 2 snow, 3 fog
+    ->Args({1680, 1050, 0, 0, 0})
+    ->Args({800, 600, 0, 0, 0})
+    ->Args({1680, 1050, 1, 1, 2})
+    ->Args({1680, 1050, 0, 1, 2})
+    ->Args({1680, 1050, 0, 2, 2})
+    ->Args({1680, 1050, 1, 2, 2})
+    ->Args({1680, 1050, 0, 3, 2})
+    ->Args({1680, 1050, 1, 3, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -163,6 +163,48 @@ bool copies_as_is(const pixmap& pm, const pixel_ctx& c) {
     return pm.opaque();
 }
 
+// The loop that draws rows of the picture in the current state; null when it draws nothing.
+span_fn row_loop(const pixmap& pm, const pixel_ctx& c) {
+    if (pm.opaque()) return detail::pick_opaque_span(g_state.blend, tinted(), c);
+    return detail::pick_span(g_state.blend, tinted());
+}
+
+// A small opaque picture blended at one alpha below 255 (the fog, laid over the whole screen):
+// each pixel's tinted colour times the alpha, worked out once for the picture, tint and alpha,
+// so that drawing only multiplies and adds what lies under it. Null for any other drawing.
+// Kept with the surface (8 bytes a pixel) and let go when it closes.
+struct premultiplied_picture {
+    const pixmap* pm = nullptr;
+    uint64_t stamp = 0;
+    int tint = -1;
+    uint32_t a = 0;
+    std::vector<uint16_t> pre;
+};
+premultiplied_picture g_pre;
+
+const uint16_t* premultiplied_pixels(const pixmap& pm, const pixel_ctx& c) {
+    constexpr size_t most = 256 * 256;  // pixels: tiles laid again and again, not whole screens
+    const uint32_t a = c.alpha[255];
+    if (g_state.blend != BLEND_ALPHA || a == 0 || a == 255 || pm.pixels.size() > most || !pm.opaque()) return nullptr;
+    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
+    premultiplied_picture& k = g_pre;
+    if (k.pm != &pm || k.stamp != pm.stamp || k.tint != tint || k.a != a) {
+        k.pre.resize(4 * pm.pixels.size());
+        for (size_t i = 0; i < pm.pixels.size(); ++i) {
+            const uint32_t m = detail::modulate(pm.pixels[i], c);
+            k.pre[4 * i] = uint16_t((m & 255) * a);
+            k.pre[4 * i + 1] = uint16_t(((m >> 8) & 255) * a);
+            k.pre[4 * i + 2] = uint16_t(((m >> 16) & 255) * a);
+            k.pre[4 * i + 3] = 0;
+        }
+        k.pm = &pm;
+        k.stamp = pm.stamp;
+        k.tint = tint;
+        k.a = a;
+    }
+    return k.pre.data();
+}
+
 // A run of n frame-buffer pixels in the tint colour (source alpha 255).
 void fill_span(uint32_t* d, int n, const pixel_ctx& c) {
     const uint32_t m = c.tr << 16 | c.tg << 8 | c.tb;
@@ -339,7 +381,15 @@ void do_image(const pixmap& pm, float x, float y) {
                         pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
         return;
     }
-    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    if (const uint16_t* pre = premultiplied_pixels(pm, c)) {
+        for (int row = cy0; row < cy1; ++row)
+            detail::blend_premultiplied(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+                                        pre + 4 * (size_t(row - y0) * pm.width + (cx0 - x0)), cx1 - cx0,
+                                        255 - c.alpha[255]);
+        return;
+    }
+    const span_fn span = row_loop(pm, c);
+    if (!span) return;
     for (int row = cy0; row < cy1; ++row) {
         span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
              pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
@@ -353,6 +403,30 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     const int cx0 = std::max(first_px(ax), g_clip.x0), cx1 = std::min(first_px(ax + w), g_clip.x1);
     const int cy0 = std::max(first_px(ay), g_clip.y0), cy1 = std::min(first_px(ay + h), g_clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
+
+    const pixel_ctx c = make_ctx();
+    const bool copy_rows = copies_as_is(pm, c);
+    const span_fn span = row_loop(pm, c);
+    if (!copy_rows && !span) return;
+
+    // Unscaled at whole pixels (a cell of a sheet, a raindrop): source column i - x + sx and
+    // row j - y + sy, exactly what the general mapping below gives, without working it out for
+    // every column and row.
+    const auto whole = [](double v) { return v == std::floor(v) && std::abs(v) <= coord_limit; };
+    if (w == sw && h == sh && whole(ax) && whole(ay) && whole(sx) && whole(sy)) {
+        const int64_t dx = int64_t(sx) - int64_t(ax), dy = int64_t(sy) - int64_t(ay);
+        const int c0 = int(std::max<int64_t>(cx0, -dx)), c1 = int(std::min<int64_t>(cx1, pm.width - dx));
+        const int r0 = int(std::max<int64_t>(cy0, -dy)), r1 = int(std::min<int64_t>(cy1, pm.height - dy));
+        for (int row = r0; row < r1 && c0 < c1; ++row) {
+            const uint32_t* src = pm.pixels.data() + size_t(row + dy) * pm.width + (c0 + dx);
+            uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + c0;
+            if (copy_rows)
+                std::memcpy(dst, src, size_t(c1 - c0) * 4);
+            else
+                span(dst, src, c1 - c0, c);
+        }
+        return;
+    }
 
     // Source column of each destination column: floor(sx + (i + 0.5 - x) * sw / w). Columns
     // falling outside the image are not drawn; the mapping is monotonic, so the rest is one run.
@@ -368,9 +442,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     bool straight = true;
     for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
 
-    const pixel_ctx c = make_ctx();
-    const bool copy = straight && copies_as_is(pm, c);
-    const span_fn span = detail::pick_span(g_state.blend, tinted());
+    const bool copy = straight && copy_rows;
     static std::vector<uint32_t> gathered;
     gathered.resize(size_t(n));
     for (int row = cy0; row < cy1; ++row) {
@@ -722,6 +794,7 @@ void close_surface() {
     if (!g_surf.open) return;
     current_video_backend().close_surface();
     g_surf = surface_state{};
+    g_pre = premultiplied_picture{};
     g_shown = shown_state{};
     g_rec = call_record{};
     clip_to_surface();
@@ -861,6 +934,7 @@ namespace detail {
 
 void reset_video_state() {
     g_surf = surface_state{};
+    g_pre = premultiplied_picture{};
     g_shown = shown_state{};
     g_rec = call_record{};
     g_state = draw_state{};

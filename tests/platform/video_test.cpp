@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/pixel_spans.h"
 
 namespace {
 
@@ -157,6 +158,25 @@ uint32_t rule_pixel(int mode, float opacity, uint32_t tint, uint32_t src, uint32
     return out;
 }
 
+// Runs a pixel check with the loops of eight pixels (where the processor has them) and again with
+// those of four: both must give the same pixels.
+template <class F>
+void with_each_span_width(F check) {
+#if TOVU_AVX2
+    bool& wide = plat::detail::wide_spans();
+    const bool was = wide;
+    for (bool eight : {true, false}) {
+        if (eight && !plat::detail::wide_spans_available()) continue;
+        SCOPED_TRACE(eight ? "eight pixels at a time" : "four pixels at a time");
+        wide = eight;
+        check();
+    }
+    wide = was;
+#else
+    check();
+#endif
+}
+
 // An opaque background that differs at every pixel, so that any pixel drawn wrongly shows.
 plat::image_ptr speckled_background(int w, int h) {
     auto under = plat::create_image(w, h, plat::IMG_PLAIN);
@@ -165,47 +185,50 @@ plat::image_ptr speckled_background(int w, int h) {
 }
 
 TEST_F(VideoTest, RunsOfEveryLengthFollowThePixelRules) {
-    // Images and filled rectangles in every blend mode, runs of 1 to 11 pixels (groups of four
-    // and what is left), over a background that differs at every pixel.
+    // Images and filled rectangles in every blend mode, runs of 1 to 11 pixels (groups of eight
+    // and four, and what is left, among them a group with nothing to draw), over a background
+    // that differs at every pixel.
     constexpr int w = 24, h = 12;
     plat::open_surface(w, h);
     auto under = speckled_background(w, h);
-    auto over = plat::create_image(16, 1, plat::IMG_MASKED);
-    const uint32_t alphas[] = {255, 0, 127, 128, 200, 255, 255, 1, 64, 255, 254, 255, 0, 255, 90, 255};
-    for (int x = 0; x < 16; ++x) over->frame->pixels[size_t(x)] = alphas[x] << 24 | (uint32_t(x) * 0x9E3779B9u >> 8);
+    auto over = plat::create_image(20, 1, plat::IMG_MASKED);
+    const uint32_t alphas[] = {255, 0, 127, 128, 0, 0, 0, 0, 200, 255, 255, 1, 64, 255, 254, 255, 0, 255, 90, 255};
+    for (int x = 0; x < 20; ++x) over->frame->pixels[size_t(x)] = alphas[x] << 24 | (uint32_t(x) * 0x9E3779B9u >> 8);
     const uint32_t tints[] = {0xFFFFFF, 0xF7F7F7, 0x00FF80, 0x1020FF};
-    for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
-        for (float opacity : {1.f, 0.7f, 0.3f})
-            for (uint32_t tint : tints)
-                for (bool fill : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "mode " << mode << " opacity " << opacity << " tint " << std::hex
-                                                    << tint << (fill ? " fill" : " image"));
-                    plat::reset_draw_state();
-                    plat::set_blend(plat::BLEND_SOLID);
-                    plat::draw_image(*under, 0, 0);
-                    plat::set_blend(mode);
-                    plat::set_opacity(opacity);
-                    plat::set_tint(int(tint >> 16), int(tint >> 8 & 255), int(tint & 255));
-                    for (int n = 1; n <= 11; ++n) {
-                        if (fill)
-                            plat::draw_rect(float(n), float(n % h), float(n), 1);
-                        else
-                            plat::draw_image_rect(*over, float(n), float(n % h), float(n), 1, float(n % 5), 0, float(n),
-                                                  1);
-                    }
-                    for (int n = 1; n <= 11; ++n)
-                        for (int x = 0; x < w; ++x) {
-                            const int y = n % h;
-                            const uint32_t d = under->frame->pixels[size_t(y) * w + x];
-                            uint32_t want = d;
-                            if (x >= n && x < 2 * n) {
-                                const uint32_t src =
-                                    fill ? 0xFF000000u | tint : over->frame->pixels[size_t(n % 5 + x - n)];
-                                want = rule_pixel(mode, opacity, fill ? 0xFFFFFF : tint, src, d);
-                            }
-                            ASSERT_EQ(plat::frame_pixel(x, y), want) << "run " << n << " x " << x;
+    with_each_span_width([&] {
+        for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
+            for (float opacity : {1.f, 0.7f, 0.3f})
+                for (uint32_t tint : tints)
+                    for (bool fill : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "mode " << mode << " opacity " << opacity << " tint "
+                                                        << std::hex << tint << (fill ? " fill" : " image"));
+                        plat::reset_draw_state();
+                        plat::set_blend(plat::BLEND_SOLID);
+                        plat::draw_image(*under, 0, 0);
+                        plat::set_blend(mode);
+                        plat::set_opacity(opacity);
+                        plat::set_tint(int(tint >> 16), int(tint >> 8 & 255), int(tint & 255));
+                        for (int n = 1; n <= 11; ++n) {
+                            if (fill)
+                                plat::draw_rect(float(n), float(n % h), float(n), 1);
+                            else
+                                plat::draw_image_rect(*over, float(n), float(n % h), float(n), 1, float(n % 5), 0,
+                                                      float(n), 1);
                         }
-                }
+                        for (int n = 1; n <= 11; ++n)
+                            for (int x = 0; x < w; ++x) {
+                                const int y = n % h;
+                                const uint32_t d = under->frame->pixels[size_t(y) * w + x];
+                                uint32_t want = d;
+                                if (x >= n && x < 2 * n) {
+                                    const uint32_t src =
+                                        fill ? 0xFF000000u | tint : over->frame->pixels[size_t(n % 5 + x - n)];
+                                    want = rule_pixel(mode, opacity, fill ? 0xFFFFFF : tint, src, d);
+                                }
+                                ASSERT_EQ(plat::frame_pixel(x, y), want) << "run " << n << " x " << x;
+                            }
+                    }
+    });
 }
 
 TEST_F(VideoTest, OpaquePicturesFollowThePixelRulesAndNoticeASeeThroughPixel) {
@@ -245,10 +268,13 @@ TEST_F(VideoTest, OpaquePicturesFollowThePixelRulesAndNoticeASeeThroughPixel) {
             plat::lock_image(pic)->pixels[size_t(1 * 13 + 5)] = 0x00123456u;
             plat::unlock_image(pic);
         }
-        for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
-            for (float opacity : {1.f, 0.7f, 0.3f})
-                for (uint32_t tint : {0xFFFFFFu, 0xF0FFFFu})
-                    for (bool rect : {false, true}) check(mode, opacity, tint, rect);
+        with_each_span_width([&] {
+            for (int mode :
+                 {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
+                for (float opacity : {1.f, 0.7f, 0.3f})
+                    for (uint32_t tint : {0xFFFFFFu, 0xF0FFFFu})
+                        for (bool rect : {false, true}) check(mode, opacity, tint, rect);
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "match/view/t_match_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@
 #include "model/t_player.h"
 #include "model/t_team.h"
 #include "platform/audio.h"
+#include "platform/image.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -93,23 +95,58 @@ void draw_shadows(bool night) {
     mask_blend();
 }
 
+// The part of a 30 x 30 cell of the rain picture that holds anything (alpha above 0), relative to
+// the cell; empty when the cell is clear.
+struct cell_box {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+};
+
+// The boxes of the four rain cells, worked out again only when the picture changes. A drop is
+// drawn over its box alone: blended, a clear pixel leaves the screen as it was.
+const std::array<cell_box, 4>& rain_boxes() {
+    static const plat::pixmap* known = nullptr;
+    static uint64_t known_stamp = 0;
+    static std::array<cell_box, 4> boxes;
+    const plat::pixmap* pm = img_rain ? img_rain->frame.get() : nullptr;
+    if (!pm || (pm == known && pm->stamp == known_stamp)) return boxes;
+    known = pm;
+    known_stamp = pm->stamp;
+    for (int32_t c = 0; c < 4; ++c) {
+        int32_t x0 = 30, y0 = 30, x1 = 0, y1 = 0;
+        for (int32_t y = 0; y < std::min(30, pm->height); ++y)
+            for (int32_t x = 0; x < 30 && 30 * c + x < pm->width; ++x)
+                if (pm->read(30 * c + x, y) >> 24 != 0) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x + 1);
+                    y1 = std::max(y1, y + 1);
+                }
+        boxes[static_cast<size_t>(c)] = x0 < x1 ? cell_box{x0, y0, x1 - x0, y1 - y0} : cell_box{};
+    }
+    return boxes;
+}
+
 // Rain and snow are one 256 x 512 pattern of the pitch picture laid 8 x 5 times from (-256, -512);
 // the particles come from frame_side_effects, drawn from the generator reseeded with 1.
 void draw_rain() {
     plat::set_blend(plat::BLEND_ALPHA);
     plat::set_opacity(0.6f);
+    const std::array<cell_box, 4>& boxes = rain_boxes();
     const int32_t drift_x = F2Int(static_cast<float>(frame) / 12.0f), drift_y = 4 * (frame / 12);
     for (const t_particle& q : weather_particles()) {
         const int32_t t = (q.phase + frame) % 512;
         if (t <= 153) continue;  // the first 30 % of its cycle a drop is not seen
         const int32_t c = t >= 461 ? 3 : (3 * t) / 512;
+        const cell_box& b = boxes[static_cast<size_t>(c)];
+        if (b.w == 0) continue;
         const int32_t px = ((q.rx + 256 - drift_x) % 256 + 256) % 256;
         const int32_t py = (q.ry + drift_y) % 512;
         for (int32_t col = 0; col <= mod_x; ++col)
             for (int32_t row = 0; row <= mod_y; ++row)
-                draw_sub_image_rect(img_rain, static_cast<float>(px + mod_w * (col - 1) - CX),
-                                    static_cast<float>(py + mod_h * (row - 1) - CY), 30, 30, static_cast<float>(30 * c),
-                                    0, 30, 30);
+                draw_sub_image_rect(img_rain, static_cast<float>(px + mod_w * (col - 1) - CX + b.x),
+                                    static_cast<float>(py + mod_h * (row - 1) - CY + b.y), static_cast<float>(b.w),
+                                    static_cast<float>(b.h), static_cast<float>(30 * c + b.x), static_cast<float>(b.y),
+                                    static_cast<float>(b.w), static_cast<float>(b.h));
     }
     mask_blend();
 }

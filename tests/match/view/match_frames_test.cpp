@@ -1,6 +1,7 @@
 // Whole match frames from the generated pictures: the screen sizes of the options, day and night,
-// rain, snow and fog, the panels, the camera stopping at the pitch picture's edges, and a replay
-// and a highlight drawn from the ring. With TOVU_SHOTS set, every frame is saved there as a PNG.
+// rain, snow and fog (each frame kept byte for byte), the panels, the camera stopping at the pitch
+// picture's edges, and a replay and a highlight drawn from the ring. With TOVU_SHOTS set, every
+// frame is saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,6 +63,17 @@ protected:
         plat::save_png((std::filesystem::path(dir) / (name + ".png")).string(), plat::frame_buffer(), screen_w,
                        screen_h);
     }
+    // A fingerprint of the whole frame buffer (64-bit FNV-1a over its bytes).
+    static uint64_t pixels_hash() {
+        const uint32_t* fb = plat::frame_buffer();
+        uint64_t h = 14695981039346656037ull;
+        for (size_t i = 0; i < static_cast<size_t>(screen_w) * static_cast<size_t>(screen_h); ++i)
+            for (int shift = 0; shift < 32; shift += 8) {
+                h ^= (fb[i] >> shift) & 255;
+                h *= 1099511628211ull;
+            }
+        return h;
+    }
     // The mean brightness of the screen, 0 to 255.
     static double brightness() {
         double sum = 0;
@@ -81,16 +93,19 @@ TEST_F(match_frames, ScreenSizesLightsAndWeather) {
         match_look look;
         float bx, by, bz;
         bool score, statistics;
+        uint64_t pixels;  // the frame's fingerprint: it changes only when the drawing does, on purpose
     };
     const row rows[] = {
-        {"640x400_day_wind", {640, 400, 0, 0, 4, 0, 2, 3}, 60, -120, 0, true, false},
-        {"640x400_night_rain", {640, 400, 1, 0, 2, 1, 2, 0}, -200, 300, 30, false, false},
-        {"1024x768_day_cloudy_fog", {1024, 768, 0, 1, 3, 3, 2, 0}, 100, 200, 0, false, false},
-        {"1024x768_night_snow", {1024, 768, 1, 0, 7, 2, 2, 0}, 0, -500, 12, true, false},
-        {"1024x768_day_statistics", {1024, 768, 0, 0, 5, 0, 0, 0}, 0, 0, 0, false, true},
-        {"1680x1050_day_rain", {1680, 1050, 0, 1, 1, 1, 1, 0}, 150, 420, 40, true, false},
-        {"1680x1050_night_wind", {1680, 1050, 1, 0, 6, 0, 1, 5}, -100, -380, 0, false, false},
-        {"800x600_day_snow_light", {800, 600, 0, 1, 0, 2, 1, 0}, 250, 560, 0, true, false},
+        {"640x400_day_wind", {640, 400, 0, 0, 4, 0, 2, 3}, 60, -120, 0, true, false, 0x8d6eca1667b57ef8},
+        {"640x400_night_rain", {640, 400, 1, 0, 2, 1, 2, 0}, -200, 300, 30, false, false, 0xedbf38be8f95ede5},
+        {"1024x768_day_cloudy_fog", {1024, 768, 0, 1, 3, 3, 2, 0}, 100, 200, 0, false, false, 0x4c9cb9eedd5a301f},
+        {"1024x768_night_snow", {1024, 768, 1, 0, 7, 2, 2, 0}, 0, -500, 12, true, false, 0x84e3f973f293b443},
+        {"1024x768_day_statistics", {1024, 768, 0, 0, 5, 0, 0, 0}, 0, 0, 0, false, true, 0x915efe041ff4aea1},
+        {"1680x1050_day_rain", {1680, 1050, 0, 1, 1, 1, 1, 0}, 150, 420, 40, true, false, 0xb22bc114c8eb30c2},
+        {"1680x1050_night_rain_strong", {1680, 1050, 1, 1, 1, 1, 2, 0}, -40, 90, 20, false, false, 0x2b9b01540c39e62d},
+        {"1680x1050_night_fog_light", {1680, 1050, 1, 0, 4, 3, 1, 0}, 300, -200, 0, true, false, 0x4e71a685e028ce9b},
+        {"1680x1050_night_wind", {1680, 1050, 1, 0, 6, 0, 1, 5}, -100, -380, 0, false, false, 0x8530277ad8ac956c},
+        {"800x600_day_snow_light", {800, 600, 0, 1, 0, 2, 1, 0}, 250, 560, 0, true, false, 0x709ac0c84bf44a1b},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -107,6 +122,8 @@ TEST_F(match_frames, ScreenSizesLightsAndWeather) {
         team[1]->controlled = player[1][7];
         ball->owner = player[0][10];
         match_status->timer = 65000;
+        match_status->length = 180000;
+        match_status->period = t_match_status::FIRST_HALF;
         t_match_mode m;
         m.display_score = r.score ? 1 : 0;
         m.display_statistics = r.statistics ? 1 : 0;
@@ -115,6 +132,8 @@ TEST_F(match_frames, ScreenSizesLightsAndWeather) {
         camera->vx = camera->vy = 0;
         m.render();
         shot(r.name);
+        // Byte for byte the frame the game has always drawn here.
+        EXPECT_EQ(pixels_hash(), r.pixels) << std::hex << "0x" << pixels_hash();
         // The camera shows the ball: its ring position lies on the screen.
         EXPECT_EQ(out_of_screen(static_cast<int32_t>(r.bx), static_cast<int32_t>(r.by)), 0);
         const double b = brightness();
