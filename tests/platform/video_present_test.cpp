@@ -155,6 +155,73 @@ TEST_F(PresentTest, AChangeInOneWidgetHandsOverOnlyItsRegion) {
     }
 }
 
+// The selected button's bevel pulses: its eight lines change colour every frame. Only the
+// strips of those lines are drawn again and handed over, not the button they frame.
+TEST_F(PresentTest, APulsingBevelHandsOverOnlyItsLines) {
+    scene s;
+    auto frame = [&](int grey) {
+        s.draw();
+        // The bevel of the middle button, as the menus draw it: two lines a side, meeting at the corners.
+        const float x = 60, y = 60, w = 100, h = 30;
+        plat::set_tint(grey, grey, grey);
+        plat::draw_line(x, y, x + w, y);
+        plat::draw_line(x + 1, y + 1, x + w - 1, y + 1);
+        plat::draw_line(x, y + 1, x, y + h);
+        plat::draw_line(x + 1, y + 2, x + 1, y + h - 1);
+        plat::set_tint(grey - 50, grey - 50, grey - 50);
+        plat::draw_line(x + w - 2, y + 2, x + w - 2, y + h - 1);
+        plat::draw_line(x + w - 1, y + 1, x + w - 1, y + h);
+        plat::draw_line(x + 2, y + h - 2, x + w - 2, y + h - 2);
+        plat::draw_line(x + 1, y + h - 1, x + w - 1, y + h - 1);
+        plat::present();
+    };
+    frame(150);
+    frame(150);
+    frame(160);
+    int area = 0;
+    for (const screen_rect& r : plat::presented_rects()) {
+        area += r.w * r.h;
+        EXPECT_TRUE(r.x >= 60 && r.y >= 60 && r.x + r.w <= 160 && r.y + r.h <= 90) << r.x << "," << r.y;
+    }
+    // The strips hold 2 * 2 * (100 + 30) - 8 = 512 pixels; the button 3000.
+    EXPECT_GE(area, 500);
+    EXPECT_LE(area, 700);
+}
+
+// While most of the screen changes every frame the frames go without being compared, and when
+// it calms down only the changes go again; what the display holds is the frame all along.
+TEST_F(PresentTest, ABusyScreenGoesWithoutComparingAndTheDisplayKeepsUp) {
+    scene s;
+    std::vector<uint32_t> display(200 * 150, 0);
+    int whole = 0, calm_area = 0;
+    for (int f = 0; f < 90; ++f) {
+        const bool busy = f >= 10 && f < 50;
+        s.pointer_x = float(100 + f % 7);
+        s.draw();
+        if (busy) {
+            // The top two thirds scroll by a pixel a frame.
+            plat::set_tint(255, 255, 255);
+            plat::draw_image_rect(*s.background, float(-(f % 50)), 0, 400, 100, 0, 0, 200, 50);
+        }
+        plat::present();
+        const uint32_t* fb = plat::frame_buffer();
+        for (const screen_rect& r : plat::presented_rects())
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::copy(fb + y * 200 + r.x, fb + y * 200 + r.x + r.w, display.begin() + y * 200 + r.x);
+        ASSERT_TRUE(std::equal(display.begin(), display.end(), fb)) << "frame " << f;
+        const auto& rects = plat::presented_rects();
+        if (busy && rects == std::vector<screen_rect>{{0, 0, 200, 150}}) ++whole;
+        if (f >= 70)
+            for (const screen_rect& r : rects) calm_area += r.w * r.h;
+    }
+    // Busy: after the first frames, all but a few rechecks go whole, where comparing would have
+    // left out the bottom third.
+    EXPECT_GE(whole, 30);
+    // Calm again, once a recheck has seen it: the pointer's few pixels a frame.
+    EXPECT_GT(calm_area, 0);
+    EXPECT_LE(calm_area, 20 * 2 * 6 * 8);
+}
+
 // Frames of every kind of call, some changing from frame to frame, with reads of the frame
 // buffer and changes of a picture in the middle of frames, drawn twice: call by call, and from
 // kept calls for a display that shows changes. Every frame must be the same.
