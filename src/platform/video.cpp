@@ -61,7 +61,10 @@ bool same_state(const draw_state& a, const draw_state& b) {
 struct surface_state {
     bool open = false;
     int w = 0, h = 0;
-    std::vector<uint32_t> fb;
+    // The frame buffer: the renderer's own, or the display's memory while the back end lends it.
+    uint32_t* fb = nullptr;
+    std::vector<uint32_t> own;
+    size_t size() const { return size_t(w) * size_t(h); }
 };
 
 // The pixels drawing may touch, columns x0 .. x1-1 and rows y0 .. y1-1.
@@ -248,14 +251,14 @@ void fill_row(int y, int x0, int x1, const pixel_ctx& c) {
     if (y < g_clip.y0 || y >= g_clip.y1) return;
     x0 = std::max(x0, g_clip.x0);
     x1 = std::min(x1, g_clip.x1);
-    if (x0 < x1) fill_span(g_surf.fb.data() + size_t(y) * g_surf.w + x0, x1 - x0, c);
+    if (x0 < x1) fill_span(g_surf.fb + size_t(y) * g_surf.w + x0, x1 - x0, c);
 }
 
 // --- The primitives, drawn at once within the clip ------------------------------------------
 
 void do_cls() {
     for (int y = g_clip.y0; y < g_clip.y1; ++y)
-        detail::fill_words(g_surf.fb.data() + size_t(y) * g_surf.w + g_clip.x0, g_clip.x1 - g_clip.x0, g_state.cls);
+        detail::fill_words(g_surf.fb + size_t(y) * g_surf.w + g_clip.x0, g_clip.x1 - g_clip.x0, g_state.cls);
 }
 
 void do_rect(float x, float y, float w, float h) {
@@ -372,14 +375,14 @@ void do_image(const pixmap& pm, float x, float y) {
     const pixel_ctx c = make_ctx();
     if (copies_as_is(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
-            std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+            std::memcpy(g_surf.fb + size_t(row) * g_surf.w + cx0,
                         pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
         return;
     }
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     for (int row = cy0; row < cy1; ++row) {
-        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
-             pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
+        span(g_surf.fb + size_t(row) * g_surf.w + cx0, pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0),
+             cx1 - cx0, c);
     }
 }
 
@@ -414,7 +417,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
         const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
         if (src_row < 0 || src_row >= pm.height) continue;
         const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
-        uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
+        uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + cx0 + first;
         if (copy) {
             std::memcpy(dst, src + cols[size_t(first)], size_t(n) * 4);
         } else if (straight) {
@@ -739,12 +742,23 @@ constexpr int recheck_busy = 16;
 void keep_shown(const std::vector<screen_rect>& rects) {
     for (const screen_rect& r : rects)
         for (int y = r.y; y < r.y + r.h; ++y)
-            std::memcpy(g_shown.pixels.data() + size_t(y) * g_surf.w + r.x,
-                        g_surf.fb.data() + size_t(y) * g_surf.w + r.x, size_t(r.w) * sizeof(uint32_t));
+            std::memcpy(g_shown.pixels.data() + size_t(y) * g_surf.w + r.x, g_surf.fb + size_t(y) * g_surf.w + r.x,
+                        size_t(r.w) * sizeof(uint32_t));
+}
+
+// Draws straight into the display's memory when the back end lends it (a window's own surface),
+// so the present copies nothing: the frame moves there whole.
+void use_display_memory() {
+    uint32_t* lent = current_video_backend().lend_pixels(g_surf.w, g_surf.h);
+    if (!lent || lent == g_surf.fb) return;
+    std::memcpy(lent, g_surf.fb, g_surf.size() * sizeof(uint32_t));
+    g_surf.fb = lent;
+    g_surf.own = std::vector<uint32_t>();
 }
 
 // Starts a frame: calls are kept when the display shows changes.
 void start_frame() {
+    if (g_surf.open) use_display_memory();
     g_rec.calls.clear();
     g_rec.keeping = g_surf.open && current_video_backend().shows_changes();
     clip_to_surface();
@@ -766,7 +780,8 @@ bool try_open_surface(int w, int h, int depth, int hz) {
     g_surf.open = true;
     g_surf.w = w;
     g_surf.h = h;
-    g_surf.fb.assign(size_t(w) * h, 0xFF000000u);
+    g_surf.own.assign(g_surf.size(), 0xFF000000u);
+    g_surf.fb = g_surf.own.data();
     g_shown = shown_state{};
     g_rec = call_record{};
     start_frame();
@@ -808,8 +823,8 @@ void present() {
     const screen_rect all{0, 0, g_surf.w, g_surf.h};
     if (!v.shows_changes()) {
         rects.push_back(all);
-    } else if (g_shown.whole || g_shown.pixels.size() != g_surf.fb.size()) {
-        g_shown.pixels = g_surf.fb;
+    } else if (g_shown.whole || g_shown.pixels.size() != g_surf.size()) {
+        g_shown.pixels.assign(g_surf.fb, g_surf.fb + g_surf.size());
         g_shown.stale = false;
         rects.push_back(all);
     } else {
@@ -830,11 +845,11 @@ void present() {
             // The copy is behind: this frame goes as it is and becomes the copy; the next one
             // is compared.
             hand_over(damage, rects);
-            g_shown.pixels = g_surf.fb;
+            g_shown.pixels.assign(g_surf.fb, g_surf.fb + g_surf.size());
             g_shown.stale = false;
             g_shown.busy = false;
         } else {
-            for (const clip_box& b : damage) find_changes(g_surf.fb.data(), g_shown.pixels.data(), b, rects);
+            for (const clip_box& b : damage) find_changes(g_surf.fb, g_shown.pixels.data(), b, rects);
             int64_t changed = 0;
             for (const screen_rect& r : rects) changed += int64_t(r.w) * r.h;
             if (big) g_shown.busy = changed * 4 > surface;
@@ -845,7 +860,7 @@ void present() {
     g_shown.whole = false;
     start_frame();
     if (rects.empty() || g_surf.w == 0 || g_surf.h == 0) return;
-    v.present(g_surf.fb.data(), g_surf.w, g_surf.h, rects);
+    v.present(g_surf.fb, g_surf.w, g_surf.h, rects);
     ++g_shown.count;
 }
 
@@ -857,7 +872,7 @@ int shown_count() { return g_shown.count; }
 
 uint32_t* frame_buffer() {
     draw_kept_calls();
-    return g_surf.fb.data();
+    return g_surf.fb;
 }
 
 uint32_t frame_pixel(int x, int y) {
@@ -868,7 +883,7 @@ uint32_t frame_pixel(int x, int y) {
 
 bool save_frame_png(const std::string& path) {
     draw_kept_calls();
-    return save_png(path, g_surf.fb.data(), g_surf.w, g_surf.h);
+    return save_png(path, g_surf.fb, g_surf.w, g_surf.h);
 }
 
 // --- Drawing state ------------------------------------------------------------------------
@@ -954,6 +969,13 @@ void reset_video_state() {
 }
 
 void repaint_all() { g_shown.whole = true; }
+
+void display_memory_lost() {
+    if (!g_surf.open || g_surf.fb == g_surf.own.data()) return;
+    g_surf.own.assign(g_surf.fb, g_surf.fb + g_surf.size());
+    g_surf.fb = g_surf.own.data();
+    g_shown.whole = true;
+}
 
 void pixels_change(pixmap& pm) {
     draw_kept_calls();

@@ -333,4 +333,43 @@ TEST(PresentSdl, WindowShowsTheFrameAndIsRepaintedWholeWhenExposed) {
     plat::shutdown();
 }
 
+// The renderer draws in the window's own surface; a change of the window's size replaces that
+// surface, and the frame (which the menus never clear) survives it and is shown whole again.
+TEST(PresentSdl, TheFrameOutlivesTheWindowSurfaceItIsDrawnIn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::init_sdl();
+    plat::open_surface(200, 150);
+    scene s;
+    s.draw();
+    plat::present();
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(static_cast<void*>(plat::frame_buffer()), SDL_GetWindowSurface(window)->pixels);
+    const std::vector<uint32_t> frame(plat::frame_buffer(), plat::frame_buffer() + 200 * 150);
+
+    for (const auto& [w, h] : {std::pair{260, 170}, std::pair{200, 150}}) {
+        SDL_SetWindowSize(window, w, h);
+        plat::key_down(65);  // the game's queries take the events
+        plat::present();     // nothing drawn: the frame stays
+        const uint32_t* fb = plat::frame_buffer();
+        EXPECT_TRUE(std::equal(frame.begin(), frame.end(), fb)) << w;
+        EXPECT_EQ(plat::presented_rects(), (std::vector<screen_rect>{{0, 0, 200, 150}})) << w;
+    }
+    // The window has the frame's size again and is drawn in once more, showing the frame.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, 200);
+    s.draw();
+    plat::present();
+    EXPECT_EQ(static_cast<void*>(plat::frame_buffer()), surface->pixels);
+    int differ = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            differ += (static_cast<const uint32_t*>(surface->pixels)[size_t(y) * (surface->pitch / 4) + x] &
+                       0xFFFFFFu) != (frame[size_t(y) * 200 + x] & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0);
+    plat::shutdown();
+}
+
 }  // namespace
