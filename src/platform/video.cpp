@@ -618,13 +618,13 @@ void draw_frame(std::vector<clip_box>& damage, bool& whole) {
     const draw_state game_state = g_state;
     if (g_rec.last_whole && now.size() == last.size() && !now.empty() && covers_surface(now[0])) {
         whole = false;
+        // A few separate boxes are drawn apart; many, as the one box holding them all (as soon as
+        // there are many, so a frame of many small changes does not cut them ever finer).
         for (size_t i = 0; i < now.size(); ++i) {
             if (same_call(now[i], last[i])) continue;
             add_damage(damage, now[i].box);
             add_damage(damage, last[i].box);
-        }
-        // A few separate boxes are drawn apart; many, as the one box holding them all.
-        if (damage.size() > max_damage_boxes) {
+            if (damage.size() <= max_damage_boxes) continue;
             clip_box all = damage[0];
             for (const clip_box& b : damage)
                 all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};

@@ -266,6 +266,8 @@ TEST(PresentKeptCalls, DrawTheSamePixelsAsDrawingCallByCall) {
             plat::draw_image(*sprite, 80 + t, -4);  // across the edge
             plat::draw_image_rect(*sprite, 20, 35, 26, 18, 0, 0, 13, 9);
             plat::set_origin(0, 0);
+            // Many small changes at once, more than are drawn apart.
+            for (int k = 0; k < 90; ++k) plat::plot(float(k), float((k * 7 + f / 2) % 70));
             if (f == 17) {
                 EXPECT_NE(plat::frame_pixel(10, 10), 0u);  // read in the middle of a frame
             }
