@@ -26,6 +26,10 @@ public:
     // showed. When shows_changes() is false the list is always the whole surface.
     virtual void present(const uint32_t* argb, int w, int h, const std::vector<screen_rect>& changed) = 0;
     virtual void hide_pointer() = 0;
+    // Memory of w x h pixels, rows w apart, that the display shows from, for the renderer to draw
+    // the frame in (present then copies nothing); nullptr when there is none. It stays valid
+    // until the surface closes or detail::display_memory_lost() is called.
+    virtual uint32_t* lend_pixels(int, int) { return nullptr; }
     // True when the renderer should compare each frame with the one shown and hand over only
     // what changed (a real display); false shows every frame whole.
     virtual bool shows_changes() const = 0;

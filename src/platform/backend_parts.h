@@ -19,6 +19,9 @@ void shutdown_io();
 void reset_video_state();
 // The next present hands over the whole frame (the window was exposed, resized or focused).
 void repaint_all();
+// The memory the back end lent for the frame is about to go (the window's size changed): the
+// frame moves back to the renderer's own buffer first.
+void display_memory_lost();
 // The pixels of pm are about to change: drawing still pending is done first, and pm gets a
 // new stamp.
 void pixels_change(pixmap& pm);

@@ -168,11 +168,15 @@ void handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     detail::release_all();
                     break;
+                // A new size replaces the window's surface: the frame leaves it before it goes.
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    detail::display_memory_lost();
+                    detail::repaint_all();
+                    break;
                 // The window shows whatever it kept: the next frame goes to it whole.
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_RESIZED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -108,11 +108,20 @@ public:
             // Clipped to the surface, in case the window was given another size.
             const int x0 = r.x, y0 = r.y, x1 = std::min(r.x + r.w, surface_->w), y1 = std::min(r.y + r.h, surface_->h);
             if (x0 >= x1 || y0 >= y1) continue;
-            copy_rect(argb, w, x0, y0, x1 - x0, y1 - y0);
+            if (argb != surface_->pixels) copy_rect(argb, w, x0, y0, x1 - x0, y1 - y0);
             rects_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
         }
         (void)h;
         if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+    }
+
+    // The window's own surface, when its pixels are laid out as the frame's (32 bits, no row
+    // padding): the renderer draws there and the present only tells the display where.
+    uint32_t* lend_pixels(int w, int h) override {
+        if (texture_ || !window_) return nullptr;
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_fits(w, h) || !same_layout() || surface_->pitch != w * 4 || SDL_MUSTLOCK(surface_)) return nullptr;
+        return static_cast<uint32_t*>(surface_->pixels);
     }
 
     void hide_pointer() override { SDL_ShowCursor(SDL_DISABLE); }
@@ -136,6 +145,12 @@ private:
 
     bool surface_fits(int w, int h) const { return surface_ && surface_->w == w && surface_->h == h; }
 
+    // 32-bit pixels in the frame's channel order.
+    bool same_layout() const {
+        const SDL_PixelFormat* f = surface_->format;
+        return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+    }
+
     // One rectangle of the frame buffer (row length w) into the window's surface: rows copied
     // as they are when the surface keeps 32-bit pixels in the same order, converted otherwise.
     void copy_rect(const uint32_t* argb, int w, int x, int y, int rw, int rh) {
@@ -144,7 +159,7 @@ private:
         auto* dst =
             static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch + size_t(x) * f->BytesPerPixel;
         if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-        if (f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu) {
+        if (same_layout()) {
             for (int r = 0; r < rh; ++r)
                 std::memcpy(dst + size_t(r) * surface_->pitch, src + size_t(r) * w, size_t(rw) * 4);
         } else {

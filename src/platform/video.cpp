@@ -18,8 +18,9 @@
 // the pixels in the middle of a frame (reading the frame buffer, changing a picture) has the
 // calls carried out first and the rest of the frame drawn at once. Then the frame is compared
 // with the one shown, row by row in bands of columns, and only the rectangles that differ go
-// to the display. The headless back end draws every call at once, as it always did, unless a
-// test asks it to track changes.
+// to the display; while most of the screen changes every frame (a scrolling pitch), comparing
+// would find nearly all of it, and the parts that may differ go as they are. The headless back end draws every call at
+// once, as it always did, unless a test asks it to track changes.
 #include "platform/video.h"
 
 #include <algorithm>
@@ -60,7 +61,10 @@ bool same_state(const draw_state& a, const draw_state& b) {
 struct surface_state {
     bool open = false;
     int w = 0, h = 0;
-    std::vector<uint32_t> fb;
+    // The frame buffer: the renderer's own, or the display's memory while the back end lends it.
+    uint32_t* fb = nullptr;
+    std::vector<uint32_t> own;
+    size_t size() const { return size_t(w) * size_t(h); }
 };
 
 // The pixels drawing may touch, columns x0 .. x1-1 and rows y0 .. y1-1.
@@ -71,7 +75,10 @@ struct clip_box {
 // The frame the display shows, as last handed over, and what the last present handed over.
 struct shown_state {
     std::vector<uint32_t> pixels;
-    bool whole = true;  // the next present hands over the whole frame
+    bool whole = true;   // the next present hands over the whole frame
+    bool stale = false;  // pixels no longer hold the frame shown: it went without comparing
+    bool busy = false;   // of the last frame compared with most of the screen to look at, over a quarter changed
+    int busy_frames = 0;
     std::vector<screen_rect> rects;
     int count = 0;
 };
@@ -114,31 +121,64 @@ int g_presents = 0;
 
 void clip_to_surface() { g_clip = {0, 0, g_surf.w, g_surf.h}; }
 
-// The tables are rebuilt only when the opacity or the tint changes.
-float g_lut_opacity = -1;
-uint8_t g_alpha_lut[256];
-int g_mask_threshold = 128;
-int g_lut_tint = -1;
-uint8_t g_mod_lut[3 * 256];
+// The tables of the last few opacities and tints are kept: a frame redrawn in small boxes
+// moves between the same handful of them call after call.
+constexpr int kept_tables = 8;
+
+struct alpha_table {
+    bool made = false;
+    float opacity = 0;
+    int mask_threshold = 256;
+    uint8_t alpha[256];
+};
+
+struct tint_table {
+    int tint = -1;
+    uint8_t mod[3 * 256];
+};
+
+alpha_table g_alpha_tables[kept_tables];
+tint_table g_tint_tables[kept_tables];
+int g_last_alpha = 0, g_last_tint = 0;
+
+const alpha_table& alpha_table_for(float opacity) {
+    for (int k = 0; k < kept_tables; ++k) {
+        const int i = (g_last_alpha + k) % kept_tables;
+        if (g_alpha_tables[i].made && same_bits(g_alpha_tables[i].opacity, opacity))
+            return g_alpha_tables[g_last_alpha = i];
+    }
+    g_last_alpha = (g_last_alpha + 1) % kept_tables;
+    alpha_table& t = g_alpha_tables[g_last_alpha];
+    t.made = true;
+    t.opacity = opacity;
+    t.mask_threshold = 256;
+    for (int a = 255; a >= 0; --a) {
+        const float eff = float(a) / 255.f * opacity;
+        if (eff >= 0.5f) t.mask_threshold = a;
+        t.alpha[a] = uint8_t(std::clamp(std::lround(eff * 255.f), 0l, 255l));
+    }
+    return t;
+}
+
+const tint_table& tint_table_for(int tr, int tg, int tb) {
+    const int tint = tr << 16 | tg << 8 | tb;
+    for (int k = 0; k < kept_tables; ++k) {
+        const int i = (g_last_tint + k) % kept_tables;
+        if (g_tint_tables[i].tint == tint) return g_tint_tables[g_last_tint = i];
+    }
+    g_last_tint = (g_last_tint + 1) % kept_tables;
+    tint_table& t = g_tint_tables[g_last_tint];
+    t.tint = tint;
+    const int c[3] = {tr, tg, tb};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int v = 0; v < 256; ++v) t.mod[ch * 256 + v] = uint8_t((v * c[ch] + 127) / 255);
+    return t;
+}
 
 pixel_ctx make_ctx() {
-    if (g_lut_opacity != g_state.opacity) {
-        g_lut_opacity = g_state.opacity;
-        g_mask_threshold = 256;
-        for (int a = 255; a >= 0; --a) {
-            const float eff = float(a) / 255.f * g_state.opacity;
-            if (eff >= 0.5f) g_mask_threshold = a;
-            g_alpha_lut[a] = uint8_t(std::clamp(std::lround(eff * 255.f), 0l, 255l));
-        }
-    }
-    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
-    if (g_lut_tint != tint) {
-        g_lut_tint = tint;
-        const int t[3] = {g_state.tr, g_state.tg, g_state.tb};
-        for (int ch = 0; ch < 3; ++ch)
-            for (int v = 0; v < 256; ++v) g_mod_lut[ch * 256 + v] = uint8_t((v * t[ch] + 127) / 255);
-    }
-    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), g_mask_threshold, g_alpha_lut, g_mod_lut};
+    const alpha_table& a = alpha_table_for(g_state.opacity);
+    const tint_table& t = tint_table_for(g_state.tr, g_state.tg, g_state.tb);
+    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), a.mask_threshold, a.alpha, t.mod};
 }
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
@@ -253,14 +293,14 @@ void fill_row(int y, int x0, int x1, const pixel_ctx& c) {
     if (y < g_clip.y0 || y >= g_clip.y1) return;
     x0 = std::max(x0, g_clip.x0);
     x1 = std::min(x1, g_clip.x1);
-    if (x0 < x1) fill_span(g_surf.fb.data() + size_t(y) * g_surf.w + x0, x1 - x0, c);
+    if (x0 < x1) fill_span(g_surf.fb + size_t(y) * g_surf.w + x0, x1 - x0, c);
 }
 
 // --- The primitives, drawn at once within the clip ------------------------------------------
 
 void do_cls() {
     for (int y = g_clip.y0; y < g_clip.y1; ++y)
-        detail::fill_words(g_surf.fb.data() + size_t(y) * g_surf.w + g_clip.x0, g_clip.x1 - g_clip.x0, g_state.cls);
+        detail::fill_words(g_surf.fb + size_t(y) * g_surf.w + g_clip.x0, g_clip.x1 - g_clip.x0, g_state.cls);
 }
 
 void do_rect(float x, float y, float w, float h) {
@@ -377,13 +417,13 @@ void do_image(const pixmap& pm, float x, float y) {
     const pixel_ctx c = make_ctx();
     if (copies_as_is(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
-            std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+            std::memcpy(g_surf.fb + size_t(row) * g_surf.w + cx0,
                         pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
         return;
     }
     if (const uint16_t* pre = premultiplied_pixels(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
-            detail::blend_premultiplied(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
+            detail::blend_premultiplied(g_surf.fb + size_t(row) * g_surf.w + cx0,
                                         pre + 4 * (size_t(row - y0) * pm.width + (cx0 - x0)), cx1 - cx0,
                                         255 - c.alpha[255]);
         return;
@@ -391,8 +431,8 @@ void do_image(const pixmap& pm, float x, float y) {
     const span_fn span = row_loop(pm, c);
     if (!span) return;
     for (int row = cy0; row < cy1; ++row) {
-        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
-             pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
+        span(g_surf.fb + size_t(row) * g_surf.w + cx0, pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0),
+             cx1 - cx0, c);
     }
 }
 
@@ -419,7 +459,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
         const int r0 = int(std::max<int64_t>(cy0, -dy)), r1 = int(std::min<int64_t>(cy1, pm.height - dy));
         for (int row = r0; row < r1 && c0 < c1; ++row) {
             const uint32_t* src = pm.pixels.data() + size_t(row + dy) * pm.width + (c0 + dx);
-            uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + c0;
+            uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + c0;
             if (copy_rows)
                 std::memcpy(dst, src, size_t(c1 - c0) * 4);
             else
@@ -449,7 +489,7 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
         const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
         if (src_row < 0 || src_row >= pm.height) continue;
         const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
-        uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
+        uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + cx0 + first;
         if (copy) {
             std::memcpy(dst, src + cols[size_t(first)], size_t(n) * 4);
         } else if (straight) {
@@ -609,22 +649,35 @@ bool covers_surface(const draw_call& c) {
     return float(known_min) / 255.f * eff >= 0.5f;
 }
 
-// Appends the box to the list, joining boxes that overlap so the list stays disjoint.
+// Appends to the list the parts of the box it does not hold yet, so the list stays disjoint and
+// covers just the pixels of the boxes given: the thin boxes of a bevel's lines stay thin where
+// they cross, rather than becoming the whole button.
 void add_damage(std::vector<clip_box>& list, clip_box b) {
     if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (!overlaps(list[i], b)) continue;
-            b = {std::min(b.x0, list[i].x0), std::min(b.y0, list[i].y0), std::max(b.x1, list[i].x1),
-                 std::max(b.y1, list[i].y1)};
-            list.erase(list.begin() + long(i));
-            joined = true;
-            break;
+    static std::vector<clip_box> pieces, rest;
+    pieces.assign(1, b);
+    for (size_t i = 0; i < list.size() && !pieces.empty(); ++i) {
+        const clip_box e = list[i];
+        rest.clear();
+        for (const clip_box& p : pieces) {
+            if (!overlaps(p, e)) {
+                rest.push_back(p);
+                continue;
+            }
+            // What lies above, below, left and right of the box already held.
+            const int y0 = std::max(p.y0, e.y0), y1 = std::min(p.y1, e.y1);
+            if (p.y0 < e.y0) rest.push_back({p.x0, p.y0, p.x1, e.y0});
+            if (e.y1 < p.y1) rest.push_back({p.x0, e.y1, p.x1, p.y1});
+            if (p.x0 < e.x0) rest.push_back({p.x0, y0, e.x0, y1});
+            if (e.x1 < p.x1) rest.push_back({e.x1, y0, p.x1, y1});
         }
+        pieces.swap(rest);
     }
-    list.push_back(b);
+    list.insert(list.end(), pieces.begin(), pieces.end());
 }
+
+// More boxes than this are drawn as the one box holding them all: each one walks every call.
+constexpr size_t max_damage_boxes = 64;
 
 // Brings the frame buffer up to this frame's calls and returns where it may differ from the
 // frame before, or nullopt-like false in whole when anything may have changed.
@@ -637,13 +690,13 @@ void draw_frame(std::vector<clip_box>& damage, bool& whole) {
     const draw_state game_state = g_state;
     if (g_rec.last_whole && now.size() == last.size() && !now.empty() && covers_surface(now[0])) {
         whole = false;
+        // A few separate boxes are drawn apart; many, as the one box holding them all (as soon as
+        // there are many, so a frame of many small changes does not cut them ever finer).
         for (size_t i = 0; i < now.size(); ++i) {
             if (same_call(now[i], last[i])) continue;
             add_damage(damage, now[i].box);
             add_damage(damage, last[i].box);
-        }
-        // A few separate boxes are drawn apart; many, as the one box holding them all.
-        if (damage.size() > 16) {
+            if (damage.size() <= max_damage_boxes) continue;
             clip_box all = damage[0];
             for (const clip_box& b : damage)
                 all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
@@ -747,16 +800,37 @@ void tidy_rects(std::vector<screen_rect>& rects) {
     rects.assign(1, {x0, y0, x1 - x0, y1 - y0});
 }
 
+// The boxes where the frame may differ from the one shown, handed over whole, top to bottom.
+void hand_over(const std::vector<clip_box>& damage, std::vector<screen_rect>& rects) {
+    for (const clip_box& b : damage) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    std::sort(rects.begin(), rects.end(),
+              [](const screen_rect& p, const screen_rect& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
+}
+
+// Frames drawn whole on a busy screen between two that are compared.
+constexpr int recheck_busy = 16;
+
 // Copies the rectangles of the frame buffer into the shown frame.
 void keep_shown(const std::vector<screen_rect>& rects) {
     for (const screen_rect& r : rects)
         for (int y = r.y; y < r.y + r.h; ++y)
-            std::memcpy(g_shown.pixels.data() + size_t(y) * g_surf.w + r.x,
-                        g_surf.fb.data() + size_t(y) * g_surf.w + r.x, size_t(r.w) * sizeof(uint32_t));
+            std::memcpy(g_shown.pixels.data() + size_t(y) * g_surf.w + r.x, g_surf.fb + size_t(y) * g_surf.w + r.x,
+                        size_t(r.w) * sizeof(uint32_t));
+}
+
+// Draws straight into the display's memory when the back end lends it (a window's own surface),
+// so the present copies nothing: the frame moves there whole.
+void use_display_memory() {
+    uint32_t* lent = current_video_backend().lend_pixels(g_surf.w, g_surf.h);
+    if (!lent || lent == g_surf.fb) return;
+    std::memcpy(lent, g_surf.fb, g_surf.size() * sizeof(uint32_t));
+    g_surf.fb = lent;
+    g_surf.own = std::vector<uint32_t>();
 }
 
 // Starts a frame: calls are kept when the display shows changes.
 void start_frame() {
+    if (g_surf.open) use_display_memory();
     g_rec.calls.clear();
     g_rec.keeping = g_surf.open && current_video_backend().shows_changes();
     clip_to_surface();
@@ -778,7 +852,8 @@ bool try_open_surface(int w, int h, int depth, int hz) {
     g_surf.open = true;
     g_surf.w = w;
     g_surf.h = h;
-    g_surf.fb.assign(size_t(w) * h, 0xFF000000u);
+    g_surf.own.assign(g_surf.size(), 0xFF000000u);
+    g_surf.fb = g_surf.own.data();
     g_shown = shown_state{};
     g_rec = call_record{};
     start_frame();
@@ -821,19 +896,44 @@ void present() {
     const screen_rect all{0, 0, g_surf.w, g_surf.h};
     if (!v.shows_changes()) {
         rects.push_back(all);
-    } else if (g_shown.whole || g_shown.pixels.size() != g_surf.fb.size()) {
-        g_shown.pixels = g_surf.fb;
+    } else if (g_shown.whole || g_shown.pixels.size() != g_surf.size()) {
+        g_shown.pixels.assign(g_surf.fb, g_surf.fb + g_surf.size());
+        g_shown.stale = false;
         rects.push_back(all);
     } else {
         if (whole_frame) damage.assign(1, clip_box{0, 0, g_surf.w, g_surf.h});
-        for (const clip_box& b : damage) find_changes(g_surf.fb.data(), g_shown.pixels.data(), b, rects);
-        tidy_rects(rects);
-        keep_shown(rects);
+        const int64_t surface = int64_t(g_surf.w) * g_surf.h;
+        int64_t area = 0;
+        for (const clip_box& b : damage) area += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
+        // Where most of the screen may have changed (the pitch scrolling under the camera),
+        // comparing tends to find nearly all of it. Once it has, such frames go as they are and
+        // the copy of the frame shown is left behind, until a frame with few changes or every
+        // so often one compared again to see whether the screen has calmed down.
+        const bool big = area * 2 > surface;
+        const bool compare = !big || !g_shown.busy || ++g_shown.busy_frames % recheck_busy == 0;
+        if (!compare) {
+            hand_over(damage, rects);
+            g_shown.stale = true;
+        } else if (g_shown.stale) {
+            // The copy is behind: this frame goes as it is and becomes the copy; the next one
+            // is compared.
+            hand_over(damage, rects);
+            g_shown.pixels.assign(g_surf.fb, g_surf.fb + g_surf.size());
+            g_shown.stale = false;
+            g_shown.busy = false;
+        } else {
+            for (const clip_box& b : damage) find_changes(g_surf.fb, g_shown.pixels.data(), b, rects);
+            int64_t changed = 0;
+            for (const screen_rect& r : rects) changed += int64_t(r.w) * r.h;
+            if (big) g_shown.busy = changed * 4 > surface;
+            tidy_rects(rects);
+            keep_shown(rects);
+        }
     }
     g_shown.whole = false;
     start_frame();
     if (rects.empty() || g_surf.w == 0 || g_surf.h == 0) return;
-    v.present(g_surf.fb.data(), g_surf.w, g_surf.h, rects);
+    v.present(g_surf.fb, g_surf.w, g_surf.h, rects);
     ++g_shown.count;
 }
 
@@ -845,7 +945,7 @@ int shown_count() { return g_shown.count; }
 
 uint32_t* frame_buffer() {
     draw_kept_calls();
-    return g_surf.fb.data();
+    return g_surf.fb;
 }
 
 uint32_t frame_pixel(int x, int y) {
@@ -856,7 +956,7 @@ uint32_t frame_pixel(int x, int y) {
 
 bool save_frame_png(const std::string& path) {
     draw_kept_calls();
-    return save_png(path, g_surf.fb.data(), g_surf.w, g_surf.h);
+    return save_png(path, g_surf.fb, g_surf.w, g_surf.h);
 }
 
 // --- Drawing state ------------------------------------------------------------------------
@@ -943,6 +1043,13 @@ void reset_video_state() {
 }
 
 void repaint_all() { g_shown.whole = true; }
+
+void display_memory_lost() {
+    if (!g_surf.open || g_surf.fb == g_surf.own.data()) return;
+    g_surf.own.assign(g_surf.fb, g_surf.fb + g_surf.size());
+    g_surf.fb = g_surf.own.data();
+    g_shown.whole = true;
+}
 
 void pixels_change(pixmap& pm) {
     draw_kept_calls();

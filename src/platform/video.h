@@ -28,7 +28,8 @@ int surface_height();
 void hide_pointer();
 // Shows the frame buffer: exactly once a frame in the main loop. Only what differs from the
 // frame shown before reaches the display: an unchanged frame is not shown again, a frame that
-// changed in a few places hands over just those rectangles. The first frame after opening,
+// changed in a few places hands over just those rectangles. While most of the screen changes
+// from frame to frame, the parts that may have changed go without being compared. The first frame after opening,
 // and the next one after the window was exposed, resized or given the focus, go whole.
 void present();
 // Every call of present, shown or not (frames as the input's taps count them).
@@ -39,8 +40,9 @@ struct screen_rect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const screen_rect&) const = default;
 };
-// What the last present handed to the display, exactly the parts that changed (disjoint, top
-// to bottom); empty when nothing changed. A headless back end keeps track only when asked to.
+// What the last present handed to the display (disjoint, top to bottom): the parts that
+// changed, or on a busy screen the parts that may have; empty when nothing changed. A headless back end keeps track
+// only when asked to.
 const std::vector<screen_rect>& presented_rects();
 // Presents that handed anything to the display.
 int shown_count();

@@ -155,6 +155,73 @@ TEST_F(PresentTest, AChangeInOneWidgetHandsOverOnlyItsRegion) {
     }
 }
 
+// The selected button's bevel pulses: its eight lines change colour every frame. Only the
+// strips of those lines are drawn again and handed over, not the button they frame.
+TEST_F(PresentTest, APulsingBevelHandsOverOnlyItsLines) {
+    scene s;
+    auto frame = [&](int grey) {
+        s.draw();
+        // The bevel of the middle button, as the menus draw it: two lines a side, meeting at the corners.
+        const float x = 60, y = 60, w = 100, h = 30;
+        plat::set_tint(grey, grey, grey);
+        plat::draw_line(x, y, x + w, y);
+        plat::draw_line(x + 1, y + 1, x + w - 1, y + 1);
+        plat::draw_line(x, y + 1, x, y + h);
+        plat::draw_line(x + 1, y + 2, x + 1, y + h - 1);
+        plat::set_tint(grey - 50, grey - 50, grey - 50);
+        plat::draw_line(x + w - 2, y + 2, x + w - 2, y + h - 1);
+        plat::draw_line(x + w - 1, y + 1, x + w - 1, y + h);
+        plat::draw_line(x + 2, y + h - 2, x + w - 2, y + h - 2);
+        plat::draw_line(x + 1, y + h - 1, x + w - 1, y + h - 1);
+        plat::present();
+    };
+    frame(150);
+    frame(150);
+    frame(160);
+    int area = 0;
+    for (const screen_rect& r : plat::presented_rects()) {
+        area += r.w * r.h;
+        EXPECT_TRUE(r.x >= 60 && r.y >= 60 && r.x + r.w <= 160 && r.y + r.h <= 90) << r.x << "," << r.y;
+    }
+    // The strips hold 2 * 2 * (100 + 30) - 8 = 512 pixels; the button 3000.
+    EXPECT_GE(area, 500);
+    EXPECT_LE(area, 700);
+}
+
+// While most of the screen changes every frame the frames go without being compared, and when
+// it calms down only the changes go again; what the display holds is the frame all along.
+TEST_F(PresentTest, ABusyScreenGoesWithoutComparingAndTheDisplayKeepsUp) {
+    scene s;
+    std::vector<uint32_t> display(200 * 150, 0);
+    int whole = 0, calm_area = 0;
+    for (int f = 0; f < 90; ++f) {
+        const bool busy = f >= 10 && f < 50;
+        s.pointer_x = float(100 + f % 7);
+        s.draw();
+        if (busy) {
+            // The top two thirds scroll by a pixel a frame.
+            plat::set_tint(255, 255, 255);
+            plat::draw_image_rect(*s.background, float(-(f % 50)), 0, 400, 100, 0, 0, 200, 50);
+        }
+        plat::present();
+        const uint32_t* fb = plat::frame_buffer();
+        for (const screen_rect& r : plat::presented_rects())
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::copy(fb + y * 200 + r.x, fb + y * 200 + r.x + r.w, display.begin() + y * 200 + r.x);
+        ASSERT_TRUE(std::equal(display.begin(), display.end(), fb)) << "frame " << f;
+        const auto& rects = plat::presented_rects();
+        if (busy && rects == std::vector<screen_rect>{{0, 0, 200, 150}}) ++whole;
+        if (f >= 70)
+            for (const screen_rect& r : rects) calm_area += r.w * r.h;
+    }
+    // Busy: after the first frames, all but a few rechecks go whole, where comparing would have
+    // left out the bottom third.
+    EXPECT_GE(whole, 30);
+    // Calm again, once a recheck has seen it: the pointer's few pixels a frame.
+    EXPECT_GT(calm_area, 0);
+    EXPECT_LE(calm_area, 20 * 2 * 6 * 8);
+}
+
 // Frames of every kind of call, some changing from frame to frame, with reads of the frame
 // buffer and changes of a picture in the middle of frames, drawn twice: call by call, and from
 // kept calls for a display that shows changes. Every frame must be the same.
@@ -199,6 +266,8 @@ TEST(PresentKeptCalls, DrawTheSamePixelsAsDrawingCallByCall) {
             plat::draw_image(*sprite, 80 + t, -4);  // across the edge
             plat::draw_image_rect(*sprite, 20, 35, 26, 18, 0, 0, 13, 9);
             plat::set_origin(0, 0);
+            // Many small changes at once, more than are drawn apart.
+            for (int k = 0; k < 90; ++k) plat::plot(float(k), float((k * 7 + f / 2) % 70));
             if (f == 17) {
                 EXPECT_NE(plat::frame_pixel(10, 10), 0u);  // read in the middle of a frame
             }
@@ -263,6 +332,45 @@ TEST(PresentSdl, WindowShowsTheFrameAndIsRepaintedWholeWhenExposed) {
     s.draw();
     plat::present();
     EXPECT_EQ(plat::presented_rects(), (std::vector<screen_rect>{{0, 0, 200, 150}}));
+    plat::shutdown();
+}
+
+// The renderer draws in the window's own surface; a change of the window's size replaces that
+// surface, and the frame (which the menus never clear) survives it and is shown whole again.
+TEST(PresentSdl, TheFrameOutlivesTheWindowSurfaceItIsDrawnIn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::init_sdl();
+    plat::open_surface(200, 150);
+    scene s;
+    s.draw();
+    plat::present();
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(static_cast<void*>(plat::frame_buffer()), SDL_GetWindowSurface(window)->pixels);
+    const std::vector<uint32_t> frame(plat::frame_buffer(), plat::frame_buffer() + 200 * 150);
+
+    for (const auto& [w, h] : {std::pair{260, 170}, std::pair{200, 150}}) {
+        SDL_SetWindowSize(window, w, h);
+        plat::key_down(65);  // the game's queries take the events
+        plat::present();     // nothing drawn: the frame stays
+        const uint32_t* fb = plat::frame_buffer();
+        EXPECT_TRUE(std::equal(frame.begin(), frame.end(), fb)) << w;
+        EXPECT_EQ(plat::presented_rects(), (std::vector<screen_rect>{{0, 0, 200, 150}})) << w;
+    }
+    // The window has the frame's size again and is drawn in once more, showing the frame.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, 200);
+    s.draw();
+    plat::present();
+    EXPECT_EQ(static_cast<void*>(plat::frame_buffer()), surface->pixels);
+    int differ = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            differ += (static_cast<const uint32_t*>(surface->pixels)[size_t(y) * (surface->pitch / 4) + x] &
+                       0xFFFFFFu) != (frame[size_t(y) * 200 + x] & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0);
     plat::shutdown();
 }
 
