@@ -24,7 +24,7 @@
 //                     and throw-ins
 //   --any-length      the soak draws every match length equally often (else mostly 3 minutes)
 // Exit status: 0 every match played to its end, 1 a match stalled or lost a position, 2 bad
-// arguments or teams.
+// arguments or teams, or no game data in the folder.
 #include <unistd.h>
 
 #include <algorithm>
@@ -196,6 +196,13 @@ int main(int argc, char** argv) {
         o.data_dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
     }
     if (chdir(o.data_dir.c_str()) != 0) usage_error("cannot change to " + o.data_dir);
+    // Without the generated folders the game would stop at its first language file with a number.
+    std::string missing;
+    for (const char* folder : {"data", "images", "language", "keycodes", "tactics", "music", "sfx"})
+        if (!std::filesystem::is_directory(folder)) missing += std::string(missing.empty() ? "" : ", ") + folder + "/";
+    if (!missing.empty())
+        usage_error("no game data in " + o.data_dir + ": " + missing +
+                    " missing (the build's tovu_data target generates them beside the tool)");
     plat::init_headless();
     game_action_queue = std::make_shared<t_game_action_queue>();
     auto g = std::make_shared<t_headless_game>();
