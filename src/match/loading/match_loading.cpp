@@ -7,6 +7,7 @@
 
 #include "core/common.h"
 #include "core/constants.h"
+#include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
 #include "core/t_settings.h"
 #include "match/loading/match_assets.h"
@@ -75,6 +76,13 @@ MatchLoading::MatchLoading() {
 
     set_up_match_world(plat::rnd_int);
     if (!match_drawn) return;
+
+    // The menus' pictures wait for the menus: the backgrounds kept for going back and the menu
+    // fonts (the match screens have their own) are let go while the match is on, and leaving
+    // the match loads the fonts again.
+    if (backgrounds) backgrounds->release_kept();
+    img_ucode10.reset();
+    img_ucode14.reset();
 
     draw_progress_frame(-1);  // the empty bar; the pitch tiles load behind it
     // The sheets fill the bar's first half, the hair its second.
