@@ -32,6 +32,7 @@
 #include "platform/backend.h"
 #include "platform/backend_parts.h"
 #include "platform/builtin_font.h"
+#include "platform/indexed.h"
 #include "platform/pixel_spans.h"
 #include "platform/system.h"
 
@@ -326,6 +327,16 @@ void do_glyphs(const Text& text, float x, float y) {
     }
 }
 
+// Columns x .. x+n-1 of row y of the picture as ARGB words: its own pixels, or for a picture
+// kept one byte a pixel, its colours looked up into a buffer that lasts until the next call.
+const uint32_t* source_run(const pixmap& pm, int x, int y, int n) {
+    if (pm.format != detail::PF_INDEXED) return pm.pixels.data() + size_t(y) * pm.width + x;
+    static std::vector<uint32_t> run;
+    run.resize(size_t(n));
+    detail::indexed_row(pm, x, y, n, run.data());
+    return run.data();
+}
+
 void do_image(const pixmap& pm, float x, float y) {
     if (any_nan(x, y)) return;
     const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
@@ -335,14 +346,14 @@ void do_image(const pixmap& pm, float x, float y) {
     const pixel_ctx c = make_ctx();
     if (copies_as_is(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
-            std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
-                        pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
+            std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0, source_run(pm, cx0 - x0, row - y0, cx1 - cx0),
+                        size_t(cx1 - cx0) * 4);
         return;
     }
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     for (int row = cy0; row < cy1; ++row) {
-        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0,
-             pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), cx1 - cx0, c);
+        span(g_surf.fb.data() + size_t(row) * g_surf.w + cx0, source_run(pm, cx0 - x0, row - y0, cx1 - cx0), cx1 - cx0,
+             c);
     }
 }
 
@@ -373,17 +384,20 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     static std::vector<uint32_t> gathered;
     gathered.resize(size_t(n));
+    // The source columns read, lo .. hi, as one run of each source row.
+    const int lo = std::min(cols[size_t(first)], cols[size_t(last - 1)]);
+    const int hi = std::max(cols[size_t(first)], cols[size_t(last - 1)]);
     for (int row = cy0; row < cy1; ++row) {
         const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
         if (src_row < 0 || src_row >= pm.height) continue;
-        const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
+        const uint32_t* src = source_run(pm, lo, src_row, hi - lo + 1);  // column lo first
         uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
         if (copy) {
-            std::memcpy(dst, src + cols[size_t(first)], size_t(n) * 4);
+            std::memcpy(dst, src + (cols[size_t(first)] - lo), size_t(n) * 4);
         } else if (straight) {
-            span(dst, src + cols[size_t(first)], n, c);
+            span(dst, src + (cols[size_t(first)] - lo), n, c);
         } else {
-            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)]];
+            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)] - lo];
             span(dst, gathered.data(), n, c);
         }
     }
@@ -528,8 +542,7 @@ bool covers_surface(const draw_call& c) {
     static uint64_t known_stamp = 0;
     static uint32_t known_min = 0;
     if (known != c.pm.get() || known_stamp != c.stamp) {
-        uint32_t least = 255;
-        for (uint32_t p : c.pm->pixels) least = std::min(least, p >> 24);
+        const uint32_t least = detail::least_alpha(*c.pm);
         known = c.pm.get();
         known_stamp = c.stamp;
         known_min = least;

@@ -93,8 +93,8 @@ TEST_F(leaving, ReleasesTheMatchPicturesAndKeepsTheRest) {
             match_settings->time = time;
             match_settings->weather_effect = effect;
             menu->status = 1;
-            for (auto& img : img_player_shadows) img = pic();
-            for (auto& img : img_keeper_shadows) img = pic();
+            for (auto& sheet : img_player_shadows) sheet = cut_shadow_sheet(pic());
+            for (auto& sheet : img_keeper_shadows) sheet = cut_shadow_sheet(pic());
             for (plat::image_ptr* img :
                  {&img_wind, &img_rain, &img_snow, &img_fog, &img_speed, &img_tactics, &img_goal_btm, &img_jumper,
                   &img_replay, &img_time, &img_score, &img_number, &img_ucode10g, &img_ucode14g})
@@ -145,7 +145,7 @@ protected:
             for (auto& img : row) img = cell_sheet(1, 1, 512, 512, [](int, int) { return 0x208020u; });
         // The ball: four rolling cells and the shadow cell at (32, 0), each its own colour.
         ball->img = cell_sheet(5, 1, 8, 8, [](int c, int) { return c == 4 ? 0x000000u : 0xF0F0F0u; });
-        img_player_shadows[0] = cell_sheet(8, 20, 50, 50, [](int, int) { return 0x000000u; });
+        img_player_shadows[0] = cut_shadow_sheet(cell_sheet(8, 20, 50, 50, [](int, int) { return 0x000000u; }));
         for (auto& sp : sprites) (void)sp;
         sprites = {ball};  // players without sheets draw nothing; their shadows still show
         for (size_t s = 0; s < 2; ++s)
@@ -180,7 +180,7 @@ TEST_F(frame_drawing, OriginShadowsByDayAndNight) {
     EXPECT_EQ(at(320 + 37, 200 + 14 - 20), 0xF0F0F0u);
     // A player's shadow cell at (x - 24, y - 34), a goalkeeper's from the keeper sheets.
     player[0][5]->data[0] = t_data{-100, 100, 0, 0, 0};
-    img_keeper_shadows[0] = cell_sheet(8, 20, 50, 50, [](int, int) { return 0xFFFFFFu; });
+    img_keeper_shadows[0] = cut_shadow_sheet(cell_sheet(8, 20, 50, 50, [](int, int) { return 0xFFFFFFu; }));
     player[1][1]->data[0] = t_data{100, 100, 0, 0, 0};
     draw(m);
     EXPECT_EQ(at(320 - 124, 200 + 66), day);
