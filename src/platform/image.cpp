@@ -294,9 +294,10 @@ bool pixmap::opaque() const {
 
 bool is_indexed(const pixmap& pm) { return pm.format == detail::PF_INDEXED; }
 
-void keep_indexed(const image_ptr& img) {
-    if (!img || !img->frame || img->frame->format == detail::PF_INDEXED) return;
-    const pixmap& pm = *img->frame;
+namespace {
+
+// The picture one byte a pixel; null when it has more than 256 different ARGB values.
+std::shared_ptr<detail::indexed_pixmap> indexed_copy(const pixmap& pm) {
     auto ip = std::make_shared<detail::indexed_pixmap>();
     ip->indices.resize(pm.pixels.size());
     size_t used = 0;
@@ -309,7 +310,7 @@ void keep_indexed(const image_ptr& img) {
             const uint32_t* first = ip->colours.data();
             const uint32_t* at = std::find(first, first + used, p);
             if (at == first + used) {
-                if (used == ip->colours.size()) return;  // more colours than a byte tells apart
+                if (used == ip->colours.size()) return nullptr;  // more colours than a byte tells apart
                 ip->colours[used++] = p;
             }
             last = p;
@@ -320,7 +321,18 @@ void keep_indexed(const image_ptr& img) {
     ip->width = pm.width;
     ip->height = pm.height;
     ip->format = detail::PF_INDEXED;
-    img->frame = std::move(ip);
+    return ip;
+}
+
+}  // namespace
+
+void keep_indexed(const image_ptr& img) {
+    if (img) keep_indexed(img->frame);
+}
+
+void keep_indexed(pixmap_ptr& pm) {
+    if (!pm || pm->format == detail::PF_INDEXED) return;
+    if (auto ip = indexed_copy(*pm)) pm = std::move(ip);
 }
 
 namespace detail {

@@ -15,6 +15,7 @@ namespace plat {
 // a picture of more colours, or none, is left as it is. Reading a pixel works on it as before;
 // writing one, or locking the image, brings back 32-bit pixels first.
 void keep_indexed(const image_ptr& img);
+void keep_indexed(pixmap_ptr& pm);
 // Whether the picture is kept one byte a pixel (its `pixels` are then empty).
 bool is_indexed(const pixmap& pm);
 

@@ -439,6 +439,8 @@ void load_match_assets(const t_loading_progress& progress) {
     img_ucode10g = load_image(folder, "ucode_10.png", plat::IMG_MASKED, 0);
     img_ucode14g = load_image(folder, "ucode_14.png", plat::IMG_MASKED, 0);
     img_tactics = load_image(folder, "tactics.png", plat::IMG_MASKED, 0);
+    // The fonts and the replay mark are only drawn: one byte a pixel, like the pitch.
+    for (const plat::image_ptr& img : {img_ucode10g, img_ucode14g, img_replay}) plat::keep_indexed(img);
 
     team[0]->load_clnf(1);
     team[1]->load_clnf(1);
