@@ -14,6 +14,7 @@
 #include "match/loading/match_world_setup.h"
 #include "match/match_world.h"
 #include "model/t_team.h"
+#include "platform/memory.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -90,6 +91,8 @@ MatchLoading::MatchLoading() {
         const double p = loading_progress(side, j) + 100.0 * pass;
         draw_progress_frame(static_cast<float>(p * 0.25 * screen_w / 100.0));
     });
+    // The decodings of the loading are over: what they freed goes back to the system.
+    plat::give_back_free_memory();
 }
 
 void MatchLoading::update() { game_action_queue->push(ACTION_SET_MODE, MODE_MATCH_INTRO); }
