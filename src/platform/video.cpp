@@ -23,6 +23,7 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -337,6 +338,61 @@ const uint32_t* source_run(const pixmap& pm, int x, int y, int n) {
     return run.data();
 }
 
+// Under MASK and SOLID a picture kept one byte a pixel is drawn through a table: what each of
+// its colours becomes on the frame buffer does not depend on what lies under it, so the pixel
+// rule runs once for each colour and every pixel is a lookup. The table of the last picture
+// and state is kept.
+struct index_table {
+    const pixmap* pm = nullptr;
+    uint64_t stamp = 0;
+    int blend = 0;
+    int tint = -1;
+    int mask_threshold = 0;
+    bool all_kept = false;            // every colour drawn (no pixel left as it was)
+    std::array<uint32_t, 256> px{};   // what each colour becomes
+    std::array<uint8_t, 256> kept{};  // whether it is drawn at all
+};
+
+const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
+    if (pm.format != detail::PF_INDEXED || (g_state.blend != BLEND_MASK && g_state.blend != BLEND_SOLID))
+        return nullptr;
+    static index_table t;
+    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
+    if (t.pm == &pm && t.stamp == pm.stamp && t.blend == g_state.blend && t.tint == tint &&
+        t.mask_threshold == c.mask_threshold)
+        return &t;
+    const auto& colours = static_cast<const detail::indexed_pixmap&>(pm).colours;
+    t.px.fill(0);
+    detail::pick_span(g_state.blend, tinted())(t.px.data(), colours.data(), int(colours.size()), c);
+    t.all_kept = true;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        t.kept[i] = g_state.blend == BLEND_SOLID || int(colours[i] >> 24) >= c.mask_threshold;
+        t.all_kept = t.all_kept && t.kept[i];
+    }
+    t.pm = &pm;
+    t.stamp = pm.stamp;
+    t.blend = g_state.blend;
+    t.tint = tint;
+    t.mask_threshold = c.mask_threshold;
+    return &t;
+}
+
+// n pixels of an indexed picture through the table; cols, when given, picks the source columns.
+void table_run(uint32_t* d, const uint8_t* s, const int* cols, int n, const index_table& t) {
+    if (t.all_kept && !cols) {
+        for (int i = 0; i < n; ++i) d[i] = t.px[s[i]];
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint8_t k = cols ? s[cols[i]] : s[i];
+        if (t.kept[k]) d[i] = t.px[k];
+    }
+}
+
+const uint8_t* index_row(const pixmap& pm, int y) {
+    return static_cast<const detail::indexed_pixmap&>(pm).indices.data() + size_t(y) * pm.width;
+}
+
 void do_image(const pixmap& pm, float x, float y) {
     if (any_nan(x, y)) return;
     const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
@@ -344,6 +400,12 @@ void do_image(const pixmap& pm, float x, float y) {
     const int cy0 = std::max(y0, g_clip.y0), cy1 = std::min<int64_t>(int64_t(y0) + pm.height, g_clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
     const pixel_ctx c = make_ctx();
+    if (const index_table* t = table_for(pm, c)) {
+        for (int row = cy0; row < cy1; ++row)
+            table_run(g_surf.fb.data() + size_t(row) * g_surf.w + cx0, index_row(pm, row - y0) + (cx0 - x0), nullptr,
+                      cx1 - cx0, *t);
+        return;
+    }
     if (copies_as_is(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
             std::memcpy(g_surf.fb.data() + size_t(row) * g_surf.w + cx0, source_run(pm, cx0 - x0, row - y0, cx1 - cx0),
@@ -380,6 +442,18 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
 
     const pixel_ctx c = make_ctx();
+    if (const index_table* t = table_for(pm, c)) {
+        for (int row = cy0; row < cy1; ++row) {
+            const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
+            if (src_row < 0 || src_row >= pm.height) continue;
+            uint32_t* dst = g_surf.fb.data() + size_t(row) * g_surf.w + cx0 + first;
+            if (straight)
+                table_run(dst, index_row(pm, src_row) + cols[size_t(first)], nullptr, n, *t);
+            else
+                table_run(dst, index_row(pm, src_row), cols.data() + first, n, *t);
+        }
+        return;
+    }
     const bool copy = straight && copies_as_is(pm, c);
     const span_fn span = detail::pick_span(g_state.blend, tinted());
     static std::vector<uint32_t> gathered;
