@@ -178,6 +178,12 @@ TEST_F(whole_loading, EveryResolutionLightAndWeather) {
         for (const auto& row : img_pitch)
             for (const auto& tile : row) ASSERT_TRUE(tile);
         ASSERT_TRUE(player[0][2]->img && player[1][2]->img && player[1][1]->img && player[0][5]->hair);
+        // Players of one hair cut, colour and skin wear one hair sheet between them.
+        for (const auto& a : player[0])
+            for (const auto& b : player[1])
+                if (a && b && a->hair && b->hair && a->ht == b->ht && a->hc == b->hc && a->sk == b->sk) {
+                    EXPECT_EQ(a->hair, b->hair);
+                }
         EXPECT_TRUE(has(player[0][2]->img, kit_color[5][0]));
         EXPECT_TRUE(has(player[1][2]->img, kit_color[13][0]));
         EXPECT_FALSE(has(player[1][2]->img, kit_color[12][0]));

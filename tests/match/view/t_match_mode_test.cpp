@@ -160,6 +160,32 @@ protected:
     static uint32_t green() { return 0x208020u; }
 };
 
+TEST(shadow_sheets, EachCellKeepsTheRectangleItsShadowFills) {
+    // A sheet of 3 x 2 cells of 50: cell (1, 0) holds a shadow from (7, 12) to (20, 30) with a
+    // see-through hole, cell (2, 1) one pixel at its far corner, the rest nothing; a part-cell
+    // at the right edge is left out.
+    plat::image_ptr sheet = plat::create_image(170, 100, plat::IMG_MASKED);
+    for (int y = 12; y <= 30; ++y)
+        for (int x = 7; x <= 20; ++x)
+            if (x != 10 || y != 20) sheet->frame->write(50 + x, y, 0xFF404040u);
+    sheet->frame->write(149, 99, 0xFF101010u);
+    t_shadow_sheet_ptr cut = cut_shadow_sheet(sheet);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(std::make_pair(cut->columns, cut->rows), std::make_pair(3, 2));
+    EXPECT_EQ(cut->cell(3, 0), nullptr);
+    EXPECT_EQ(cut->cell(0, -1), nullptr);
+    for (auto [cx, cy] : {std::pair{0, 0}, {2, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(cut->cell(cx, cy)->img) << cx << cy;
+    const t_shadow_cell& a = *cut->cell(1, 0);
+    ASSERT_TRUE(a.img);
+    EXPECT_EQ(std::make_tuple(a.x, a.y, a.img->width(), a.img->height()), std::make_tuple(7, 12, 14, 19));
+    EXPECT_EQ(a.img->frame->read(0, 0), 0xFF404040u);
+    EXPECT_EQ(a.img->frame->read(3, 8), 0u);
+    const t_shadow_cell& b = *cut->cell(2, 1);
+    ASSERT_TRUE(b.img);
+    EXPECT_EQ(std::make_tuple(b.x, b.y, b.img->width(), b.img->height()), std::make_tuple(49, 49, 1, 1));
+    EXPECT_EQ(cut_shadow_sheet(nullptr), nullptr);
+}
+
 TEST_F(frame_drawing, OriginShadowsByDayAndNight) {
     t_match_mode m;
     ball->data[0] = t_data{40, 20, 0, 0, 0};
