@@ -27,6 +27,20 @@ inline constexpr int PF_INDEXED = 6;
 struct indexed_pixmap : pixmap {
     std::vector<uint8_t> indices;         // row-major, width * height
     std::array<uint32_t, 256> colours{};  // the ARGB value of each index
+
+    // What each colour becomes on the frame buffer, worked out by the renderer for the drawing
+    // state it was last drawn in (see video.cpp), so that a picture drawn again in the same
+    // state finds it ready.
+    struct drawn_colours {
+        uint64_t stamp = 0;
+        int blend = 0;
+        int tint = -1;
+        int mask_threshold = 0;
+        bool all_kept = false;            // every colour drawn (no pixel left as it was)
+        std::array<uint32_t, 256> px{};   // what each colour becomes
+        std::array<uint8_t, 256> kept{};  // whether it is drawn at all
+    };
+    mutable drawn_colours drawn;
 };
 
 // Columns x .. x+n-1 of row y of an indexed picture, looked up into out (n values).

@@ -340,36 +340,25 @@ const uint32_t* source_run(const pixmap& pm, int x, int y, int n) {
 
 // Under MASK and SOLID a picture kept one byte a pixel is drawn through a table: what each of
 // its colours becomes on the frame buffer does not depend on what lies under it, so the pixel
-// rule runs once for each colour and every pixel is a lookup. The table of the last picture
-// and state is kept.
-struct index_table {
-    const pixmap* pm = nullptr;
-    uint64_t stamp = 0;
-    int blend = 0;
-    int tint = -1;
-    int mask_threshold = 0;
-    bool all_kept = false;            // every colour drawn (no pixel left as it was)
-    std::array<uint32_t, 256> px{};   // what each colour becomes
-    std::array<uint8_t, 256> kept{};  // whether it is drawn at all
-};
+// rule runs once for each colour and every pixel is a lookup. Each picture keeps its table for
+// the state it was last drawn in.
+using index_table = detail::indexed_pixmap::drawn_colours;
 
 const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
     if (pm.format != detail::PF_INDEXED || (g_state.blend != BLEND_MASK && g_state.blend != BLEND_SOLID))
         return nullptr;
-    static index_table t;
+    const auto& ip = static_cast<const detail::indexed_pixmap&>(pm);
+    index_table& t = ip.drawn;
     const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
-    if (t.pm == &pm && t.stamp == pm.stamp && t.blend == g_state.blend && t.tint == tint &&
-        t.mask_threshold == c.mask_threshold)
+    if (t.stamp == pm.stamp && t.blend == g_state.blend && t.tint == tint && t.mask_threshold == c.mask_threshold)
         return &t;
-    const auto& colours = static_cast<const detail::indexed_pixmap&>(pm).colours;
     t.px.fill(0);
-    detail::pick_span(g_state.blend, tinted())(t.px.data(), colours.data(), int(colours.size()), c);
+    detail::pick_span(g_state.blend, tinted())(t.px.data(), ip.colours.data(), int(ip.colours.size()), c);
     t.all_kept = true;
-    for (size_t i = 0; i < colours.size(); ++i) {
-        t.kept[i] = g_state.blend == BLEND_SOLID || int(colours[i] >> 24) >= c.mask_threshold;
+    for (size_t i = 0; i < ip.colours.size(); ++i) {
+        t.kept[i] = g_state.blend == BLEND_SOLID || int(ip.colours[i] >> 24) >= c.mask_threshold;
         t.all_kept = t.all_kept && t.kept[i];
     }
-    t.pm = &pm;
     t.stamp = pm.stamp;
     t.blend = g_state.blend;
     t.tint = tint;
