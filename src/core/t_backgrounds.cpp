@@ -50,3 +50,5 @@ plat::image_ptr t_backgrounds::get(const std::string& name) {
     if (recent_.size() > kept_recent) recent_.pop_back();
     return img;
 }
+
+void t_backgrounds::release_kept() { recent_.clear(); }

@@ -19,6 +19,9 @@ public:
     // The picture of that name (exact case), the same object for as long as anyone holds it;
     // fatal when unknown or when it cannot be decoded.
     plat::image_ptr get(const std::string& name);
+    // Lets go of the backgrounds kept for going back (a match shows none of them); those a
+    // screen still holds stay.
+    void release_kept();
 
     std::map<std::string, std::weak_ptr<plat::image>> map;
     std::vector<std::string> filenames;

@@ -86,8 +86,30 @@ extern std::array<std::u16string, 2> score;
 // --- Match images, loaded by match loading; leaving a match releases most of them --------------
 extern std::array<std::array<plat::image_ptr, 4>, 4> img_pitch;  // pitch tiles [row][column], 512 x 512
 extern std::array<plat::image_ptr, 5> img_crowd;                 // crowd tiles a..e
-extern std::array<plat::image_ptr, 4> img_player_shadows;        // 0 by day; 0..3 at night, one per floodlight
-extern std::array<plat::image_ptr, 4> img_keeper_shadows;
+// A sheet of 50 x 50 shadow cells, kept as the parts of it that hold shadow: a shadow covers a
+// small part of its cell, so each cell keeps only the smallest rectangle holding every pixel of
+// it that is not fully transparent, and where that rectangle lies in the cell. A cell with no
+// such pixel keeps no picture.
+struct t_shadow_cell {
+    plat::image_ptr img;
+    int32_t x = 0;  // the rectangle's corner in the cell
+    int32_t y = 0;
+};
+struct t_shadow_sheet {
+    static constexpr int32_t CELL = 50;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    std::vector<t_shadow_cell> cells;  // row by row
+    // The cell at column cx and row cy; null outside the sheet.
+    const t_shadow_cell* cell(int32_t cx, int32_t cy) const;
+};
+using t_shadow_sheet_ptr = std::shared_ptr<const t_shadow_sheet>;
+// The cells of a picture of 50 x 50 cells (a part-cell at the right or bottom edge is left out);
+// null for no picture.
+t_shadow_sheet_ptr cut_shadow_sheet(const plat::image_ptr& sheet);
+
+extern std::array<t_shadow_sheet_ptr, 4> img_player_shadows;  // 0 by day; 0..3 at night, one per floodlight
+extern std::array<t_shadow_sheet_ptr, 4> img_keeper_shadows;
 extern plat::image_ptr img_goal_btm;
 extern plat::image_ptr img_jumper;
 extern plat::image_ptr img_replay;  // the replay mark

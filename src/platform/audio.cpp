@@ -1,5 +1,6 @@
 // Sounds, channels and the mixer. Sounds are decoded whole (WAV through SDL, Ogg Vorbis through
-// libvorbisfile) to signed 16-bit stereo at the device's rate; music in Ogg Vorbis is decoded
+// libvorbisfile) to signed 16-bit samples at the device's rate, stereo or, when both sides are
+// the same, one channel; music in Ogg Vorbis is decoded
 // a little at a time while it plays, so a long track never sits in memory whole. The SDL back
 // end mixes every playing channel on the audio thread under one lock; the headless back end has
 // no device and lets a channel play for its sound's length in virtual time, logging what it is
@@ -10,6 +11,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +24,10 @@
 namespace plat {
 
 struct sound {
-    std::vector<int16_t> pcm;  // interleaved stereo frames; empty for streamed music
+    // Interleaved frames of `channels` samples; empty for streamed music. A sound whose left and
+    // right are the same throughout (every mono file) keeps one sample a frame, played on both.
+    std::vector<int16_t> pcm;
+    int channels = 2;
     int rate = 44100;
     int64_t frames = 0;  // length in frames at the output rate
     bool loop = false;
@@ -84,6 +89,12 @@ constexpr int kDefaultRate = 44100;
 std::mutex g_mutex;  // guards every channel and the active list against the audio thread
 audio_mode g_mode = audio_mode::none;
 SDL_AudioDeviceID g_device = 0;
+// The device is closed once nothing has played for a while, so that its thread stops waking
+// for silence (idle menus, the start-up notice); the next sound opens it again at the same rate.
+constexpr auto kSleepAfter = std::chrono::seconds(1);
+bool g_device_asleep = false;
+bool g_idle = false;  // nothing played when the game last looked
+std::chrono::steady_clock::time_point g_idle_since;
 bool g_device_tried = false;
 bool g_subsystem_started = false;
 int g_rate = kDefaultRate;
@@ -118,10 +129,11 @@ void mix_callback(void*, Uint8* stream, int len) {
                 if (got < frames) ch->playing = false;
                 continue;
             }
+            const int step = s.channels;
             for (int f = 0; f < frames && ch->playing; ++f) {
-                const int16_t* src = &s.pcm[ch->pos * kOutChannels];
+                const int16_t* src = &s.pcm[ch->pos * step];
                 acc[f * 2] += src[0] * gain;
-                acc[f * 2 + 1] += src[1] * gain;
+                acc[f * 2 + 1] += src[step - 1] * gain;
                 if (++ch->pos >= s.frames) {
                     if (s.loop)
                         ch->pos = 0;
@@ -166,6 +178,21 @@ constexpr long kMinRate = 1000;
 constexpr long kMaxRate = 384000;
 bool rate_in_range(long rate) { return rate >= kMinRate && rate <= kMaxRate; }
 
+// Opens the device put to sleep again. The sounds were decoded at its first rate, so that rate
+// is asked for exactly (SDL converts, should the device now run at another).
+void wake_device() {
+    g_device_asleep = false;
+    g_idle = false;
+    SDL_AudioSpec want{};
+    want.freq = g_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutChannels;
+    want.samples = 1024;
+    want.callback = mix_callback;
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (g_device != 0) SDL_PauseAudioDevice(g_device, 0);
+}
+
 // Converts PCM of any SDL format to interleaved 16-bit stereo at the output rate, the whole
 // buffer at once (SDL's streaming converter drops the tail of a resampled sound).
 bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_t* data, size_t len) {
@@ -184,8 +211,19 @@ bool convert(sound& s, SDL_AudioFormat fmt, int channels, int rate, const uint8_
     size_t out = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
     s.rate = g_rate;
     s.frames = static_cast<int64_t>(out / (sizeof(int16_t) * kOutChannels));
-    s.pcm.resize(static_cast<size_t>(s.frames) * kOutChannels);
-    if (s.frames) std::memcpy(s.pcm.data(), buf.data(), s.pcm.size() * sizeof(int16_t));
+    // A frame whose two samples are the same 4 bytes has left equal to right.
+    constexpr size_t frame_bytes_out = sizeof(int16_t) * kOutChannels;
+    const size_t frames = static_cast<size_t>(s.frames);
+    bool same_sides = true;
+    for (size_t f = 0; f < frames && same_sides; ++f)
+        same_sides =
+            std::memcmp(&buf[f * frame_bytes_out], &buf[f * frame_bytes_out + sizeof(int16_t)], sizeof(int16_t)) == 0;
+    s.channels = same_sides ? 1 : kOutChannels;
+    s.pcm.resize(frames * static_cast<size_t>(s.channels));
+    if (same_sides)
+        for (size_t f = 0; f < frames; ++f) std::memcpy(&s.pcm[f], &buf[f * frame_bytes_out], sizeof(int16_t));
+    else if (frames)
+        std::memcpy(s.pcm.data(), buf.data(), s.pcm.size() * sizeof(int16_t));
     return true;
 }
 
@@ -388,9 +426,32 @@ void audio_mix(int16_t* out, int frames) {
     mix_callback(nullptr, reinterpret_cast<Uint8*>(out), frames * kOutChannels * static_cast<int>(sizeof(int16_t)));
 }
 
+void audio_frame() {
+    if (g_mode != audio_mode::sdl || g_device == 0) return;
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        idle = g_active.empty();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!idle || !g_idle) {
+        g_idle = idle;
+        g_idle_since = now;
+        return;
+    }
+    if (now - g_idle_since < kSleepAfter) return;
+    // Only this thread starts channels, so nothing can start between the look and the closing.
+    SDL_CloseAudioDevice(g_device);
+    g_device = 0;
+    g_device_asleep = true;
+    g_idle = false;
+}
+
 void audio_shutdown() {
     if (g_device) SDL_CloseAudioDevice(g_device);
     g_device = 0;
+    g_device_asleep = false;
+    g_idle = false;
     if (g_subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_subsystem_started = false;
     g_device_tried = false;
@@ -505,6 +566,7 @@ void play_sound(const sound_ptr& s, const channel_ptr& ch) {
     }
     // A streamed track opens its file here, on the game thread; the mixer only decodes.
     std::unique_ptr<music_stream> stream;
+    if (g_device_asleep && s->frames > 0) wake_device();
     bool device = g_device != 0 || g_bare_mixer;
     if (s->streamed && g_mode == audio_mode::sdl && device) stream = music_stream::open(s->path, s->loop, g_rate);
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/backend_parts.h"
+#include "platform/indexed.h"
 
 namespace plat {
 
@@ -251,24 +252,112 @@ bool encode_png_rows(png_structp png, png_infop info, std::vector<uint8_t>* out,
 
 }  // namespace
 
+namespace {
+
+// A picture kept one byte a pixel gets its 32-bit pixels back, in place.
+void expand(pixmap& pm) {
+    if (pm.format != detail::PF_INDEXED) return;
+    auto& ip = static_cast<detail::indexed_pixmap&>(pm);
+    ip.pixels.resize(ip.indices.size());
+    for (size_t i = 0; i < ip.indices.size(); ++i) ip.pixels[i] = ip.colours[ip.indices[i]];
+    std::vector<uint8_t>().swap(ip.indices);
+    ip.format = PF_ARGB;
+}
+
+}  // namespace
+
 uint32_t pixmap::read(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    if (format == detail::PF_INDEXED) {
+        const auto& ip = static_cast<const detail::indexed_pixmap&>(*this);
+        return ip.colours[ip.indices[size_t(y) * width + x]];
+    }
     return pixels[size_t(y) * width + x];
 }
 
 void pixmap::write(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     detail::pixels_change(*this);
+    expand(*this);
     pixels[size_t(y) * width + x] = argb;
 }
 
 bool pixmap::opaque() const {
     if (opaque_stamp != stamp) {
         opaque_stamp = stamp;
-        opaque_all = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >= 0xFF000000u; });
+        opaque_all = format == detail::PF_INDEXED
+                         ? detail::least_alpha(*this) == 255
+                         : std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >= 0xFF000000u; });
     }
     return opaque_all;
 }
+
+bool is_indexed(const pixmap& pm) { return pm.format == detail::PF_INDEXED; }
+
+namespace {
+
+// The picture one byte a pixel; null when it has more than 256 different ARGB values.
+std::shared_ptr<detail::indexed_pixmap> indexed_copy(const pixmap& pm) {
+    auto ip = std::make_shared<detail::indexed_pixmap>();
+    ip->indices.resize(pm.pixels.size());
+    size_t used = 0;
+    uint32_t last = 0;
+    uint8_t last_index = 0;
+    for (size_t i = 0; i < pm.pixels.size(); ++i) {
+        const uint32_t p = pm.pixels[i];
+        // Runs of one colour are the rule: the last colour found is tried first.
+        if (i == 0 || p != last) {
+            const uint32_t* first = ip->colours.data();
+            const uint32_t* at = std::find(first, first + used, p);
+            if (at == first + used) {
+                if (used == ip->colours.size()) return nullptr;  // more colours than a byte tells apart
+                ip->colours[used++] = p;
+            }
+            last = p;
+            last_index = uint8_t(at - first);
+        }
+        ip->indices[i] = last_index;
+    }
+    ip->width = pm.width;
+    ip->height = pm.height;
+    ip->format = detail::PF_INDEXED;
+    return ip;
+}
+
+}  // namespace
+
+void keep_indexed(const image_ptr& img) {
+    if (img) keep_indexed(img->frame);
+}
+
+void keep_indexed(pixmap_ptr& pm) {
+    if (!pm || pm->format == detail::PF_INDEXED) return;
+    if (auto ip = indexed_copy(*pm)) pm = std::move(ip);
+}
+
+namespace detail {
+
+void indexed_row(const pixmap& pm, int x, int y, int n, uint32_t* out) {
+    const auto& ip = static_cast<const indexed_pixmap&>(pm);
+    const uint8_t* s = ip.indices.data() + size_t(y) * pm.width + x;
+    for (int i = 0; i < n; ++i) out[i] = ip.colours[s[i]];
+}
+
+uint32_t least_alpha(const pixmap& pm) {
+    uint32_t least = 255;
+    if (pm.format == PF_INDEXED) {
+        const auto& ip = static_cast<const indexed_pixmap&>(pm);
+        std::array<bool, 256> seen{};
+        for (uint8_t i : ip.indices) seen[i] = true;
+        for (size_t i = 0; i < seen.size(); ++i)
+            if (seen[i]) least = std::min(least, ip.colours[i] >> 24);
+        return least;
+    }
+    for (uint32_t p : pm.pixels) least = std::min(least, p >> 24);
+    return least;
+}
+
+}  // namespace detail
 
 uint64_t new_pixmap_stamp() {
     static std::atomic<uint64_t> next{1};
@@ -330,7 +419,10 @@ pixmap_ptr create_pixmap(int w, int h, int format) {
 }
 
 pixmap_ptr lock_image(const image_ptr& img) {
-    if (img && img->frame) detail::pixels_change(*img->frame);
+    if (img && img->frame) {
+        detail::pixels_change(*img->frame);
+        expand(*img->frame);
+    }
     return img ? img->frame : nullptr;
 }
 

@@ -46,6 +46,8 @@ void audio_use_sdl();
 // No device: channels play for their sound's length in virtual time.
 void audio_use_headless();
 void audio_shutdown();
+// Once a frame on the game thread: a device that has played nothing for a while is closed.
+void audio_frame();
 // Headless only: channels never start playing (an audio back end without output).
 void audio_set_never_play(bool never);
 // Headless only: whether what the mixer is asked to do is logged (on at first).

@@ -272,6 +272,7 @@ void sdl_pump() {
     const int frame = present_count();
     const auto now = std::chrono::steady_clock::now();
     if (frame != pumped_frame || now - pumped_at >= std::chrono::milliseconds(1)) {
+        if (frame != pumped_frame) detail::audio_frame();
         pumped_frame = frame;
         pumped_at = now;
         SDL_PumpEvents();

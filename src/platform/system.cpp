@@ -1,4 +1,4 @@
-// Fatal path, output, the shared random generator, degree maths and number parsing.
+// Fatal path, output, the shared random generator, degree maths, number parsing and the heap.
 #include "platform/system.h"
 
 #include <malloc.h>
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#include "platform/memory.h"
 
 namespace plat {
 
@@ -112,5 +114,7 @@ int32_t str_to_int(std::string_view s) { return parse_int(s); }
 int32_t str_to_int(std::u16string_view s) { return parse_int(s); }
 
 int64_t mem_allocated() { return static_cast<int64_t>(mallinfo2().uordblks); }
+
+void give_back_free_memory() { malloc_trim(0); }
 
 }  // namespace plat

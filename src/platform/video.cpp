@@ -24,6 +24,7 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/backend.h"
 #include "platform/backend_parts.h"
 #include "platform/builtin_font.h"
+#include "platform/indexed.h"
 #include "platform/pixel_spans.h"
 #include "platform/system.h"
 
@@ -225,7 +227,9 @@ premultiplied_picture g_pre;
 const uint16_t* premultiplied_pixels(const pixmap& pm, const pixel_ctx& c) {
     constexpr size_t most = 256 * 256;  // pixels: tiles laid again and again, not whole screens
     const uint32_t a = c.alpha[255];
-    if (g_state.blend != BLEND_ALPHA || a == 0 || a == 255 || pm.pixels.size() > most || !pm.opaque()) return nullptr;
+    if (g_state.blend != BLEND_ALPHA || a == 0 || a == 255 || pm.format == detail::PF_INDEXED ||
+        pm.pixels.size() > most || !pm.opaque())
+        return nullptr;
     const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
     premultiplied_picture& k = g_pre;
     if (k.pm != &pm || k.stamp != pm.stamp || k.tint != tint || k.a != a) {
@@ -408,6 +412,60 @@ void do_glyphs(const Text& text, float x, float y) {
     }
 }
 
+// Columns x .. x+n-1 of row y of the picture as ARGB words: its own pixels, or for a picture
+// kept one byte a pixel, its colours looked up into a buffer that lasts until the next call.
+const uint32_t* source_run(const pixmap& pm, int x, int y, int n) {
+    if (pm.format != detail::PF_INDEXED) return pm.pixels.data() + size_t(y) * pm.width + x;
+    static std::vector<uint32_t> run;
+    run.resize(size_t(n));
+    detail::indexed_row(pm, x, y, n, run.data());
+    return run.data();
+}
+
+// Under MASK and SOLID a picture kept one byte a pixel is drawn through a table: what each of
+// its colours becomes on the frame buffer does not depend on what lies under it, so the pixel
+// rule runs once for each colour and every pixel is a lookup. Each picture keeps its table for
+// the state it was last drawn in.
+using index_table = detail::indexed_pixmap::drawn_colours;
+
+const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
+    if (pm.format != detail::PF_INDEXED || (g_state.blend != BLEND_MASK && g_state.blend != BLEND_SOLID))
+        return nullptr;
+    const auto& ip = static_cast<const detail::indexed_pixmap&>(pm);
+    index_table& t = ip.drawn;
+    const int tint = g_state.tr << 16 | g_state.tg << 8 | g_state.tb;
+    if (t.stamp == pm.stamp && t.blend == g_state.blend && t.tint == tint && t.mask_threshold == c.mask_threshold)
+        return &t;
+    t.px.fill(0);
+    detail::pick_span(g_state.blend, tinted())(t.px.data(), ip.colours.data(), int(ip.colours.size()), c);
+    t.all_kept = true;
+    for (size_t i = 0; i < ip.colours.size(); ++i) {
+        t.kept[i] = g_state.blend == BLEND_SOLID || int(ip.colours[i] >> 24) >= c.mask_threshold;
+        t.all_kept = t.all_kept && t.kept[i];
+    }
+    t.stamp = pm.stamp;
+    t.blend = g_state.blend;
+    t.tint = tint;
+    t.mask_threshold = c.mask_threshold;
+    return &t;
+}
+
+// n pixels of an indexed picture through the table; cols, when given, picks the source columns.
+void table_run(uint32_t* d, const uint8_t* s, const int* cols, int n, const index_table& t) {
+    if (t.all_kept && !cols) {
+        for (int i = 0; i < n; ++i) d[i] = t.px[s[i]];
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint8_t k = cols ? s[cols[i]] : s[i];
+        if (t.kept[k]) d[i] = t.px[k];
+    }
+}
+
+const uint8_t* index_row(const pixmap& pm, int y) {
+    return static_cast<const detail::indexed_pixmap&>(pm).indices.data() + size_t(y) * pm.width;
+}
+
 void do_image(const pixmap& pm, float x, float y) {
     if (any_nan(x, y)) return;
     const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
@@ -415,10 +473,16 @@ void do_image(const pixmap& pm, float x, float y) {
     const int cy0 = std::max(y0, g_clip.y0), cy1 = std::min<int64_t>(int64_t(y0) + pm.height, g_clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
     const pixel_ctx c = make_ctx();
+    if (const index_table* t = table_for(pm, c)) {
+        for (int row = cy0; row < cy1; ++row)
+            table_run(g_surf.fb + size_t(row) * g_surf.w + cx0, index_row(pm, row - y0) + (cx0 - x0), nullptr,
+                      cx1 - cx0, *t);
+        return;
+    }
     if (copies_as_is(pm, c)) {
         for (int row = cy0; row < cy1; ++row)
-            std::memcpy(g_surf.fb + size_t(row) * g_surf.w + cx0,
-                        pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0), size_t(cx1 - cx0) * 4);
+            std::memcpy(g_surf.fb + size_t(row) * g_surf.w + cx0, source_run(pm, cx0 - x0, row - y0, cx1 - cx0),
+                        size_t(cx1 - cx0) * 4);
         return;
     }
     if (const uint16_t* pre = premultiplied_pixels(pm, c)) {
@@ -431,8 +495,7 @@ void do_image(const pixmap& pm, float x, float y) {
     const span_fn span = row_loop(pm, c);
     if (!span) return;
     for (int row = cy0; row < cy1; ++row) {
-        span(g_surf.fb + size_t(row) * g_surf.w + cx0, pm.pixels.data() + size_t(row - y0) * pm.width + (cx0 - x0),
-             cx1 - cx0, c);
+        span(g_surf.fb + size_t(row) * g_surf.w + cx0, source_run(pm, cx0 - x0, row - y0, cx1 - cx0), cx1 - cx0, c);
     }
 }
 
@@ -457,9 +520,14 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
         const int64_t dx = int64_t(sx) - int64_t(ax), dy = int64_t(sy) - int64_t(ay);
         const int c0 = int(std::max<int64_t>(cx0, -dx)), c1 = int(std::min<int64_t>(cx1, pm.width - dx));
         const int r0 = int(std::max<int64_t>(cy0, -dy)), r1 = int(std::min<int64_t>(cy1, pm.height - dy));
+        const index_table* t = table_for(pm, c);
         for (int row = r0; row < r1 && c0 < c1; ++row) {
-            const uint32_t* src = pm.pixels.data() + size_t(row + dy) * pm.width + (c0 + dx);
             uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + c0;
+            if (t) {
+                table_run(dst, index_row(pm, int(row + dy)) + (c0 + dx), nullptr, c1 - c0, *t);
+                continue;
+            }
+            const uint32_t* src = source_run(pm, int(c0 + dx), int(row + dy), c1 - c0);
             if (copy_rows)
                 std::memcpy(dst, src, size_t(c1 - c0) * 4);
             else
@@ -482,20 +550,35 @@ void do_image_rect(const pixmap& pm, float x, float y, float w, float h, float s
     bool straight = true;
     for (int k = 1; k < n && straight; ++k) straight = cols[size_t(first + k)] == cols[size_t(first)] + k;
 
+    if (const index_table* t = table_for(pm, c)) {
+        for (int row = cy0; row < cy1; ++row) {
+            const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
+            if (src_row < 0 || src_row >= pm.height) continue;
+            uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + cx0 + first;
+            if (straight)
+                table_run(dst, index_row(pm, src_row) + cols[size_t(first)], nullptr, n, *t);
+            else
+                table_run(dst, index_row(pm, src_row), cols.data() + first, n, *t);
+        }
+        return;
+    }
     const bool copy = straight && copy_rows;
     static std::vector<uint32_t> gathered;
     gathered.resize(size_t(n));
+    // The source columns read, lo .. hi, as one run of each source row.
+    const int lo = std::min(cols[size_t(first)], cols[size_t(last - 1)]);
+    const int hi = std::max(cols[size_t(first)], cols[size_t(last - 1)]);
     for (int row = cy0; row < cy1; ++row) {
         const int src_row = int(std::floor(pin(double(sy) + (row + 0.5 - ay) * double(sh) / double(h))));
         if (src_row < 0 || src_row >= pm.height) continue;
-        const uint32_t* src = pm.pixels.data() + size_t(src_row) * pm.width;
+        const uint32_t* src = source_run(pm, lo, src_row, hi - lo + 1);  // column lo first
         uint32_t* dst = g_surf.fb + size_t(row) * g_surf.w + cx0 + first;
         if (copy) {
-            std::memcpy(dst, src + cols[size_t(first)], size_t(n) * 4);
+            std::memcpy(dst, src + (cols[size_t(first)] - lo), size_t(n) * 4);
         } else if (straight) {
-            span(dst, src + cols[size_t(first)], n, c);
+            span(dst, src + (cols[size_t(first)] - lo), n, c);
         } else {
-            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)]];
+            for (int k = 0; k < n; ++k) gathered[size_t(k)] = src[cols[size_t(first + k)] - lo];
             span(dst, gathered.data(), n, c);
         }
     }
@@ -640,8 +723,7 @@ bool covers_surface(const draw_call& c) {
     static uint64_t known_stamp = 0;
     static uint32_t known_min = 0;
     if (known != c.pm.get() || known_stamp != c.stamp) {
-        uint32_t least = 255;
-        for (uint32_t p : c.pm->pixels) least = std::min(least, p >> 24);
+        const uint32_t least = detail::least_alpha(*c.pm);
         known = c.pm.get();
         known_stamp = c.stamp;
         known_min = least;

@@ -214,6 +214,70 @@ protected:
     }
 };
 
+// A 16-bit PCM WAV at the mixer's 44100 Hz (nothing resampled) of interleaved samples.
+std::string write_pcm_wav(const std::string& name, int channels, const std::vector<int16_t>& samples) {
+    std::vector<uint8_t> b;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+    tag("RIFF");
+    u32(36 + bytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(static_cast<uint16_t>(channels));
+    u32(44100);
+    u32(44100 * 2 * static_cast<uint32_t>(channels));
+    u16(static_cast<uint16_t>(2 * channels));
+    u16(16);
+    tag("data");
+    u32(bytes);
+    for (int16_t v : samples) u16(static_cast<uint16_t>(v));
+    const std::string path = temp_path(name);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+TEST_F(Mixer, MonoAndStereoSoundsKeepTheirSides) {
+    // A stereo sound whose sides differ comes out side by side as it is; a mono one (kept one
+    // sample a frame) comes out the same on both sides.
+    constexpr int frames = 1500;
+    std::vector<int16_t> mono, stereo;
+    for (int i = 0; i < frames; ++i) {
+        mono.push_back(static_cast<int16_t>(i * 13 % 4000 - 2000));
+        stereo.push_back(static_cast<int16_t>(i * 7 % 3000));
+        stereo.push_back(static_cast<int16_t>(-(i * 11 % 5000)));
+    }
+    const std::string mono_path = write_pcm_wav("mono.wav", 1, mono);
+    const std::string stereo_path = write_pcm_wav("stereo.wav", 2, stereo);
+    plat::sound_ptr a = plat::load_sound(mono_path, false), b = plat::load_sound(stereo_path, false);
+    std::remove(mono_path.c_str());
+    std::remove(stereo_path.c_str());
+    ASSERT_TRUE(a && b);
+
+    plat::play_sound(b);
+    std::vector<int16_t> out = mix(frames + 100);
+    stereo.resize(out.size(), 0);
+    EXPECT_EQ(out, stereo);
+
+    plat::play_sound(a);
+    out = mix(frames + 100);
+    for (int f = 0; f < frames; ++f) {
+        ASSERT_EQ(out[static_cast<size_t>(2 * f)], out[static_cast<size_t>(2 * f + 1)]) << f;
+        ASSERT_NEAR(out[static_cast<size_t>(2 * f)], mono[static_cast<size_t>(f)], 1) << f;
+    }
+    for (size_t i = 2 * frames; i < out.size(); ++i) ASSERT_EQ(out[i], 0);
+}
+
 TEST_F(Mixer, StreamedMusicSoundsLikeTheWholeDecoding) {
     const char* path = TOVU_TEST_FIXTURES "/audio/tone.ogg";  // 200 ms at 11025 Hz, resampled
     plat::sound_ptr whole = plat::load_sound(path, false);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/indexed.h"
 #include "platform/pixel_spans.h"
 
 namespace {
@@ -276,6 +277,64 @@ TEST_F(VideoTest, OpaquePicturesFollowThePixelRulesAndNoticeASeeThroughPixel) {
                         for (bool rect : {false, true}) check(mode, opacity, tint, rect);
         });
     }
+}
+
+TEST_F(VideoTest, APictureKeptOneByteAPixelDrawsAndReadsAsBefore) {
+    // A picture of a few colours, opaque, see-through and half see-through, drawn whole, through
+    // a straight, a stretched and a shrunk source rectangle, in every mode, opacity and tint:
+    // kept one byte a pixel, it must leave the very frame the 32-bit picture leaves.
+    constexpr int w = 40, h = 24;
+    plat::open_surface(w, h);
+    auto under = speckled_background(w, h);
+    const uint32_t colours[] = {0xFF10E020, 0x00123456, 0x80FF0000, 0xFF0000FF, 0xFFFFFFFF, 0x40202020};
+    auto make = [&] {
+        auto pic = plat::create_image(23, 9, plat::IMG_MASKED);
+        for (int i = 0; i < 23 * 9; ++i) pic->frame->pixels[size_t(i)] = colours[size_t(i * 7 / 5 % 6)];
+        return pic;
+    };
+    auto plain = make(), kept = make();
+    plat::keep_indexed(kept);
+    ASSERT_TRUE(plat::is_indexed(*kept->frame));
+    EXPECT_TRUE(kept->frame->pixels.empty());
+    EXPECT_EQ(kept->width(), 23);
+    for (int y = -1; y <= 9; ++y)
+        for (int x = -1; x <= 23; ++x) ASSERT_EQ(kept->frame->read(x, y), plain->frame->read(x, y)) << x << " " << y;
+    auto frame = [&](const plat::image_ptr& pic, int mode, float opacity, uint32_t tint) {
+        plat::reset_draw_state();
+        plat::set_blend(plat::BLEND_SOLID);
+        plat::draw_image(*under, 0, 0);
+        plat::set_blend(mode);
+        plat::set_opacity(opacity);
+        plat::set_tint(int(tint >> 16), int(tint >> 8 & 255), int(tint & 255));
+        plat::draw_image(*pic, -3, 1.5f);
+        plat::draw_image_rect(*pic, 20, 2, 10, 4, 5, 3, 10, 4);
+        plat::draw_image_rect(*pic, 2.4f, 12, 30, 11, 1, 0, 15, 9);
+        plat::draw_image_rect(*pic, 31, 13, 7, 5, 0, 0, 23, 9);
+        return std::vector<uint32_t>(plat::frame_buffer(), plat::frame_buffer() + w * h);
+    };
+    for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID, plat::BLEND_ALPHA, plat::BLEND_LIGHT, plat::BLEND_SHADE})
+        for (float opacity : {1.f, 0.6f})
+            for (uint32_t tint : {0xFFFFFFu, 0xF7F7F7u}) {
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << mode << " opacity " << opacity << " tint " << std::hex << tint);
+                ASSERT_EQ(frame(kept, mode, opacity, tint), frame(plain, mode, opacity, tint));
+            }
+
+    // Locking it, or writing a pixel, brings back its 32-bit pixels.
+    EXPECT_EQ(plat::lock_image(kept)->pixels, plain->frame->pixels);
+    plat::unlock_image(kept);
+    EXPECT_FALSE(plat::is_indexed(*kept->frame));
+    plat::keep_indexed(kept);
+    kept->frame->write(2, 1, 0xFF010203);
+    plain->frame->write(2, 1, 0xFF010203);
+    EXPECT_EQ(kept->frame->pixels, plain->frame->pixels);
+
+    // A picture of more than 256 colours stays as it is.
+    auto many = speckled_background(17, 16);
+    const std::vector<uint32_t> before = many->frame->pixels;
+    plat::keep_indexed(many);
+    EXPECT_FALSE(plat::is_indexed(*many->frame));
+    EXPECT_EQ(many->frame->pixels, before);
 }
 
 TEST_F(VideoTest, ButtonBevelSetsExactlyTheListedPixels) {

@@ -25,6 +25,7 @@
 #include "model/t_player.h"
 #include "model/t_sprite.h"
 #include "model/t_team.h"
+#include "platform/indexed.h"
 #include "platform/system.h"
 
 namespace {
@@ -270,12 +271,35 @@ void load_team_sprites(int32_t bench_size, const t_loading_progress& progress) {
             if (progress) progress(0, static_cast<int32_t>(side), j);
         }
     }
+    // Players of the same hair cut and colours share one hair sheet: it is only drawn, never
+    // changed, so a second decoding of the same picture would hold the same pixels twice.
+    struct t_hair_look {
+        int32_t cut = 0;
+        std::vector<int32_t> colours;  // the replacement pairs, old and new in turn
+        plat::image_ptr sheet;
+    };
+    std::vector<t_hair_look> looks;
     for (size_t side = 0; side < 2; ++side) {
         for (int32_t j = 1; j <= n; ++j) {
             const std::shared_ptr<t_player>& p = player[side][static_cast<size_t>(j)];
             if (!p) continue;
-            p->hair = p->load_hair();
-            check_picture_size(p->hair_path(), p->hair->width(), p->hair->height(), HAIR_SHEET_W, HAIR_SHEET_H);
+            t_color_replacement_list list;
+            p->add_hair_colors(list);
+            t_hair_look look{p->ht, {}, nullptr};
+            for (const t_rgb_pair& pair : list) {
+                look.colours.push_back(pair.rgb_old);
+                look.colours.push_back(pair.rgb_new);
+            }
+            auto same = std::find_if(looks.begin(), looks.end(), [&](const t_hair_look& l) {
+                return l.cut == look.cut && l.colours == look.colours;
+            });
+            if (same == looks.end()) {
+                look.sheet = p->load_hair();
+                check_picture_size(p->hair_path(), look.sheet->width(), look.sheet->height(), HAIR_SHEET_W,
+                                   HAIR_SHEET_H);
+                same = looks.insert(looks.end(), std::move(look));
+            }
+            p->hair = same->sheet;
             if (progress) progress(1, static_cast<int32_t>(side), j);
         }
     }
@@ -358,12 +382,13 @@ void load_shadows() {
     list.add(0x404040, day ? grass->sha2 : grass->sha1);
     const auto files = shadow_files(match_settings->time);
     for (size_t k = 0; k < files.size(); ++k) {
-        img_player_shadows[k] = load_and_edit_png(files[k][0], list, plat::IMG_MASKED, PITCH_MASK_COLOUR);
-        img_keeper_shadows[k] = load_and_edit_png(files[k][1], list, plat::IMG_MASKED, PITCH_MASK_COLOUR);
-        // Both kinds of shadow are drawn from 50 x 50 cells laid out like the keeper's sheet.
+        // Both kinds of shadow are drawn from 50 x 50 cells laid out like the keeper's sheet. Each
+        // sheet is cut into its cells' shadows as soon as it is decoded and checked: the sheet
+        // itself, nearly all of it transparent, is not kept.
         for (size_t kind = 0; kind < 2; ++kind) {
-            const plat::image_ptr& sheet = (kind == 0 ? img_player_shadows : img_keeper_shadows)[k];
+            const plat::image_ptr sheet = load_and_edit_png(files[k][kind], list, plat::IMG_MASKED, PITCH_MASK_COLOUR);
             check_picture_size(files[k][kind], sheet->width(), sheet->height(), KEEPER_SHEET_W, KEEPER_SHEET_H);
+            (kind == 0 ? img_player_shadows : img_keeper_shadows)[k] = cut_shadow_sheet(sheet);
         }
     }
     // The ball's shadow cell is painted in two template shades, the lighter one first.
@@ -415,6 +440,16 @@ void load_match_sounds() {
 void load_match_assets(const t_loading_progress& progress) {
     img_pitch = load_pitch_tiles(grass->grass_type, match_settings->time, match_settings->sky);
     load_team_sprites(match_settings->bench_size, progress);
+    // The pitch tiles and the players' sheets are drawn as they are for the whole match, in the
+    // few colours of their palettes: each is kept one byte a pixel.
+    for (const auto& row : img_pitch)
+        for (const auto& tile : row) plat::keep_indexed(tile);
+    for (size_t side = 0; side < 2; ++side) {
+        for (const auto& sheet : img_player[side]) plat::keep_indexed(sheet);
+        for (const auto& sheet : img_keeper[side]) plat::keep_indexed(sheet);
+        for (const auto& p : player[side])
+            if (p) plat::keep_indexed(p->hair);
+    }
 
     t_stadium_pictures pics =
         load_stadium_pictures(grass->grass_type, match_settings->weather_effect, match_settings->weather_intensity);
@@ -466,6 +501,8 @@ void load_match_assets(const t_loading_progress& progress) {
                            font_sheet_width(charset), font_sheet_height(charset));
     img_tactics = load_image(folder, "tactics.png", plat::IMG_MASKED, 0);
     check_cells("tactics.png", img_tactics);
+    // The fonts and the replay mark are only drawn: one byte a pixel, like the pitch.
+    for (const plat::image_ptr& img : {img_ucode10g, img_ucode14g, img_replay}) plat::keep_indexed(img);
 
     team[0]->load_clnf(1);
     team[1]->load_clnf(1);

@@ -86,8 +86,9 @@ using t_loading_progress = std::function<void(int32_t pass, int32_t side, int32_
 // For side 0 then 1 and slots 1 to 11 + bench_size of the global `player`: gives each player
 // the side's sheet of its kind (goalkeeper by role, else outfield) and skin, loading it into
 // `img_keeper` or `img_player` the first time (both start empty, so no sheet of an earlier
-// match is reused); then, in a second pass over the same players, loads each one's hair. Empty
-// slots are passed over.
+// match is reused); then, in a second pass over the same players, gives each one the hair sheet
+// of his cut and colours, loaded the first time a player of the match wears it. Empty slots
+// are passed over.
 void load_team_sprites(int32_t bench_size, const t_loading_progress& progress = {});
 
 // --- Stadium objects and match images ------------------------------------------------------

@@ -7,12 +7,14 @@
 
 #include "core/common.h"
 #include "core/constants.h"
+#include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
 #include "core/t_settings.h"
 #include "match/loading/match_assets.h"
 #include "match/loading/match_world_setup.h"
 #include "match/match_world.h"
 #include "model/t_team.h"
+#include "platform/memory.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -76,12 +78,21 @@ MatchLoading::MatchLoading() {
     set_up_match_world(plat::rnd_int);
     if (!match_drawn) return;
 
+    // The menus' pictures wait for the menus: the backgrounds kept for going back and the menu
+    // fonts (the match screens have their own) are let go while the match is on, and leaving
+    // the match loads the fonts again.
+    if (backgrounds) backgrounds->release_kept();
+    img_ucode10.reset();
+    img_ucode14.reset();
+
     draw_progress_frame(-1);  // the empty bar; the pitch tiles load behind it
     // The sheets fill the bar's first half, the hair its second.
     load_match_assets([](int32_t pass, int32_t side, int32_t j) {
         const double p = loading_progress(side, j) + 100.0 * pass;
         draw_progress_frame(static_cast<float>(p * 0.25 * screen_w / 100.0));
     });
+    // The decodings of the loading are over: what they freed goes back to the system.
+    plat::give_back_free_memory();
 }
 
 void MatchLoading::update() { game_action_queue->push(ACTION_SET_MODE, MODE_MATCH_INTRO); }

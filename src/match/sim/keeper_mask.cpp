@@ -3,12 +3,15 @@
 
 #include "core/lib_image.h"
 #include "match/match_world.h"
+#include "platform/indexed.h"
 #include "platform/system.h"
 
 plat::pixmap_ptr load_keeper_cd() {
     plat::pixmap_ptr mask = load_pixmap("images", "keeper_cd.png");
     // Checked here once, so that reading a cell never leaves the picture.
     if (!keeper_mask_fits(*mask)) plat::fatal("Error while loading: images/keeper_cd.png");
+    // A map of a few colours, only ever read: kept one byte a pixel.
+    plat::keep_indexed(mask);
     return mask;
 }
 

@@ -86,10 +86,15 @@ void draw_shadows(bool night) {
             if (!d) continue;
             const auto& sheets = pl->pt == 0 ? img_keeper_shadows : img_player_shadows;
             for (int k = 0; k < lights; ++k) {
+                const t_shadow_sheet* sheet = sheets[static_cast<size_t>(k)].get();
+                const t_shadow_cell* cell = sheet ? sheet->cell(d->fmx, d->fmy) : nullptr;
+                if (!cell || !cell->img) continue;
                 const shadow_offset& o = LIGHTS[k];
                 const double x = d->x - 24 + o.sx * 0.65 * d->z, y = d->y - 34 + o.sy * 0.46 * d->z;
-                draw_sub_image_rect(sheets[static_cast<size_t>(k)], static_cast<float>(x), static_cast<float>(y), 50,
-                                    50, static_cast<float>(50 * d->fmx), static_cast<float>(50 * d->fmy), 50, 50);
+                // The whole 50 x 50 cell is drawn from its shadow's rectangle, moved to where it
+                // lies in the cell: the rest of the cell, outside the picture, is left as it is.
+                draw_sub_image_rect(cell->img, static_cast<float>(x), static_cast<float>(y), 50, 50,
+                                    static_cast<float>(-cell->x), static_cast<float>(-cell->y), 50, 50);
             }
         }
     mask_blend();

@@ -141,10 +141,13 @@ protected:
         loading_files::TearDown();
     }
 
+    // Read pixel by pixel: the match keeps its sheets one byte a pixel.
     static bool has(const plat::image_ptr& img, int32_t colour) {
-        const uint32_t* px = img->frame->pixels.data();
-        const uint32_t* end = px + img->frame->pixels.size();
-        return std::find(px, end, OPAQUE | static_cast<uint32_t>(colour)) != end;
+        const plat::pixmap& pm = *img->frame;
+        for (int y = 0; y < pm.height; ++y)
+            for (int x = 0; x < pm.width; ++x)
+                if (pm.read(x, y) == (OPAQUE | static_cast<uint32_t>(colour))) return true;
+        return false;
     }
 };
 
@@ -177,6 +180,12 @@ TEST_F(whole_loading, EveryResolutionLightAndWeather) {
         for (const auto& row : img_pitch)
             for (const auto& tile : row) ASSERT_TRUE(tile);
         ASSERT_TRUE(player[0][2]->img && player[1][2]->img && player[1][1]->img && player[0][5]->hair);
+        // Players of one hair cut, colour and skin wear one hair sheet between them.
+        for (const auto& a : player[0])
+            for (const auto& b : player[1])
+                if (a && b && a->hair && b->hair && a->ht == b->ht && a->hc == b->hc && a->sk == b->sk) {
+                    EXPECT_EQ(a->hair, b->hair);
+                }
         EXPECT_TRUE(has(player[0][2]->img, kit_color[5][0]));
         EXPECT_TRUE(has(player[1][2]->img, kit_color[13][0]));
         EXPECT_FALSE(has(player[1][2]->img, kit_color[12][0]));
@@ -313,8 +322,9 @@ TEST_F(final_steps, ShadowSheetsByDayAndNight) {
             EXPECT_EQ(static_cast<bool>(img_player_shadows[k]), k < loaded);
             EXPECT_EQ(static_cast<bool>(img_keeper_shadows[k]), k < loaded);
         }
-        std::set<uint32_t> colours(img_player_shadows[0]->frame->pixels.begin(),
-                                   img_player_shadows[0]->frame->pixels.end());
+        std::set<uint32_t> colours;
+        for (const t_shadow_cell& cell : img_player_shadows[0]->cells)
+            if (cell.img) colours.insert(cell.img->frame->pixels.begin(), cell.img->frame->pixels.end());
         EXPECT_TRUE(colours.count(OPAQUE | static_cast<uint32_t>(shade)));
         EXPECT_FALSE(colours.count(OPAQUE | 0x404040u));
         std::set<uint32_t> ball_colours(ball->img->frame->pixels.begin(), ball->img->frame->pixels.end());

@@ -93,8 +93,8 @@ TEST_F(leaving, ReleasesTheMatchPicturesAndKeepsTheRest) {
             match_settings->time = time;
             match_settings->weather_effect = effect;
             menu->status = 1;
-            for (auto& img : img_player_shadows) img = pic();
-            for (auto& img : img_keeper_shadows) img = pic();
+            for (auto& sheet : img_player_shadows) sheet = cut_shadow_sheet(pic());
+            for (auto& sheet : img_keeper_shadows) sheet = cut_shadow_sheet(pic());
             for (plat::image_ptr* img :
                  {&img_wind, &img_rain, &img_snow, &img_fog, &img_speed, &img_tactics, &img_goal_btm, &img_jumper,
                   &img_replay, &img_time, &img_score, &img_number, &img_ucode10g, &img_ucode14g})
@@ -145,7 +145,7 @@ protected:
             for (auto& img : row) img = cell_sheet(1, 1, 512, 512, [](int, int) { return 0x208020u; });
         // The ball: four rolling cells and the shadow cell at (32, 0), each its own colour.
         ball->img = cell_sheet(5, 1, 8, 8, [](int c, int) { return c == 4 ? 0x000000u : 0xF0F0F0u; });
-        img_player_shadows[0] = cell_sheet(8, 20, 50, 50, [](int, int) { return 0x000000u; });
+        img_player_shadows[0] = cut_shadow_sheet(cell_sheet(8, 20, 50, 50, [](int, int) { return 0x000000u; }));
         for (auto& sp : sprites) (void)sp;
         sprites = {ball};  // players without sheets draw nothing; their shadows still show
         for (size_t s = 0; s < 2; ++s)
@@ -159,6 +159,32 @@ protected:
     }
     static uint32_t green() { return 0x208020u; }
 };
+
+TEST(shadow_sheets, EachCellKeepsTheRectangleItsShadowFills) {
+    // A sheet of 3 x 2 cells of 50: cell (1, 0) holds a shadow from (7, 12) to (20, 30) with a
+    // see-through hole, cell (2, 1) one pixel at its far corner, the rest nothing; a part-cell
+    // at the right edge is left out.
+    plat::image_ptr sheet = plat::create_image(170, 100, plat::IMG_MASKED);
+    for (int y = 12; y <= 30; ++y)
+        for (int x = 7; x <= 20; ++x)
+            if (x != 10 || y != 20) sheet->frame->write(50 + x, y, 0xFF404040u);
+    sheet->frame->write(149, 99, 0xFF101010u);
+    t_shadow_sheet_ptr cut = cut_shadow_sheet(sheet);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(std::make_pair(cut->columns, cut->rows), std::make_pair(3, 2));
+    EXPECT_EQ(cut->cell(3, 0), nullptr);
+    EXPECT_EQ(cut->cell(0, -1), nullptr);
+    for (auto [cx, cy] : {std::pair{0, 0}, {2, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(cut->cell(cx, cy)->img) << cx << cy;
+    const t_shadow_cell& a = *cut->cell(1, 0);
+    ASSERT_TRUE(a.img);
+    EXPECT_EQ(std::make_tuple(a.x, a.y, a.img->width(), a.img->height()), std::make_tuple(7, 12, 14, 19));
+    EXPECT_EQ(a.img->frame->read(0, 0), 0xFF404040u);
+    EXPECT_EQ(a.img->frame->read(3, 8), 0u);
+    const t_shadow_cell& b = *cut->cell(2, 1);
+    ASSERT_TRUE(b.img);
+    EXPECT_EQ(std::make_tuple(b.x, b.y, b.img->width(), b.img->height()), std::make_tuple(49, 49, 1, 1));
+    EXPECT_EQ(cut_shadow_sheet(nullptr), nullptr);
+}
 
 TEST_F(frame_drawing, OriginShadowsByDayAndNight) {
     t_match_mode m;
@@ -180,7 +206,7 @@ TEST_F(frame_drawing, OriginShadowsByDayAndNight) {
     EXPECT_EQ(at(320 + 37, 200 + 14 - 20), 0xF0F0F0u);
     // A player's shadow cell at (x - 24, y - 34), a goalkeeper's from the keeper sheets.
     player[0][5]->data[0] = t_data{-100, 100, 0, 0, 0};
-    img_keeper_shadows[0] = cell_sheet(8, 20, 50, 50, [](int, int) { return 0xFFFFFFu; });
+    img_keeper_shadows[0] = cut_shadow_sheet(cell_sheet(8, 20, 50, 50, [](int, int) { return 0xFFFFFFu; }));
     player[1][1]->data[0] = t_data{100, 100, 0, 0, 0};
     draw(m);
     EXPECT_EQ(at(320 - 124, 200 + 66), day);
