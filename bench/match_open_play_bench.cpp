@@ -1,6 +1,6 @@
 // Speed of the match simulation alone: ten minutes of open play between two computer sides of
 // generated teams, twenty-two players and the benches, without drawing. Reported as a multiple
-// of real time ("x_real_time": seconds of play simulated per second); the target is 500 or more
+// of real time ("x_real_time": seconds of play simulated per second); the target is 1000 or more
 // on one core.
 #include <benchmark/benchmark.h>
 
