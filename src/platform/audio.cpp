@@ -147,6 +147,17 @@ void mix_callback(void*, Uint8* stream, int len) {
     for (int i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
 }
 
+// What the mixer asks of the device: 16-bit samples of both sides at the rate, 1024 frames a call.
+SDL_AudioSpec device_spec(int rate) {
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutChannels;
+    want.samples = 1024;
+    want.callback = mix_callback;
+    return want;
+}
+
 // Opens the device the first time sound is needed; "auto" (or nothing chosen) takes SDL's
 // default back end. Without a device the game runs silent and channels never play.
 void ensure_device(const std::string& driver = "auto") {
@@ -159,12 +170,7 @@ void ensure_device(const std::string& driver = "auto") {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     }
     g_subsystem_started = true;
-    SDL_AudioSpec want{};
-    want.freq = kDefaultRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = kOutChannels;
-    want.samples = 1024;
-    want.callback = mix_callback;
+    const SDL_AudioSpec want = device_spec(kDefaultRate);
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (g_device == 0) return;
@@ -183,12 +189,7 @@ bool rate_in_range(long rate) { return rate >= kMinRate && rate <= kMaxRate; }
 void wake_device() {
     g_device_asleep = false;
     g_idle = false;
-    SDL_AudioSpec want{};
-    want.freq = g_rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = kOutChannels;
-    want.samples = 1024;
-    want.callback = mix_callback;
+    const SDL_AudioSpec want = device_spec(g_rate);
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (g_device != 0) SDL_PauseAudioDevice(g_device, 0);
 }
