@@ -223,6 +223,91 @@ TEST_F(road, FriendlyHumanAgainstHumanPlayedAgainAndLeft) {
     match_drawn = true;
 }
 
+// The human on key set 1 runs his player to the ball; once he has it he runs with it toward the
+// goal he attacks for a while, then lets go of every key and stands still with it. The computer
+// must come and take it away from him within a few seconds every time: a side standing with the
+// ball must not stop the match while the clock runs.
+class stands_with_ball {
+public:
+    int32_t longest = 0;  // the most frames from his standing with the ball to the computer's taking it away
+    int32_t tackles = 0;  // times the computer took it away from him
+
+    // k: the match frame; mode: the match phase in front.
+    void operator()(int32_t k, int32_t mode) {
+        const t_key_set& keys = settings.key[0];
+        const auto& pl = team[0]->controlled;
+        const bool restart = mode != 39;  // a kick-off or restart of his side waits for a kick
+        const bool has = !restart && pl && ball->owner == pl;
+        const bool theirs = !restart && ball->owner && ball->owner->team == team[1].get();
+        if (has) ++held;
+        if (standing > 0) {
+            ++standing;
+            longest = std::max(longest, standing);
+            // Taken away: the computer has kept it for half a second.
+            kept = theirs ? kept + 1 : 0;
+            if (kept >= 20 || restart) {
+                if (!restart) ++tackles;
+                standing = kept = held = 0;
+                runs = (runs + 37) % 120;
+            }
+        } else if (has && held > runs) {
+            standing = 1;
+        } else if (!has && !theirs) {
+            held = 0;
+        }
+        float dx = 0.0f, dy = 0.0f;
+        if (match_status->period == 0 || standing > 0) {
+            // Everything let go: he stands.
+        } else if (has) {
+            dx = -ball->x;
+            dy = static_cast<float>(-520 * team[0]->side) - ball->y;
+        } else if (pl && !restart) {
+            dx = ball->x - pl->x;
+            dy = ball->y - pl->y;
+        } else {
+            dy = (k / 60) % 2 == 0 ? -10.0f : 10.0f;
+        }
+        set(0, keys.key_up, dy < -6.0f);
+        set(1, keys.key_down, dy > 6.0f);
+        set(2, keys.key_left, dx < -6.0f);
+        set(3, keys.key_right, dx > 6.0f);
+        set(4, keys.button_1, restart && match_status->period != 0 && k % 40 < 6);
+    }
+
+private:
+    int32_t held = 0;      // frames he has had the ball
+    int32_t runs = 0;      // frames he runs with it before he stands
+    int32_t standing = 0;  // frames since he stood with it
+    int32_t kept = 0;      // frames the computer has had it since
+    std::array<bool, 5> down{};
+
+    void set(size_t i, int32_t key, bool want) {
+        if (down[i] == want) return;
+        down[i] = want;
+        plat::headless::schedule(
+            {plat::present_count(), want ? plat::headless::EV_KEY_DOWN : plat::headless::EV_KEY_UP, key});
+    }
+};
+
+TEST_F(road, AHumanStandingStillWithTheBallIsTackledWithinSeconds) {
+    match_drawn = false;
+    start();
+    friendly_teams(true);
+    click(724, 710, 900);
+    click(472, 285, 1000);
+    until(31, 1600);
+    ASSERT_EQ(team[0]->control, CONTROL_PLAYER);
+    stands_with_ball human;
+    // A minute and a half of the match: time for him to win the ball and stand with it often.
+    const t_road r = run_road(
+        *g, [](int32_t m) { return m == 19; }, 40 * 90, [&](int32_t k) { human(k, g->modes.back()); });
+    EXPECT_GE(human.tackles, 2);
+    // Eight seconds at most from his standing still to the computer's having kept the ball for
+    // half a second (without the mend he stood with it to the end of the run).
+    EXPECT_LE(human.longest, 40 * 8) << "he stood with the ball for " << human.longest << " frames";
+    match_drawn = true;
+}
+
 TEST_F(road, DiyLeagueOfFourPlayedThroughItsHubMixingMatchAndResult) {
     match_drawn = false;
     start();

@@ -62,6 +62,7 @@ uint64_t match_state_checksum() {
         }
         h.add(who(b.owner));
         h.add(who(b.owner_last));
+        if (b.beaten) h.add(who(b.beaten));  // only a human's player is ever beaten
     }
     for (int32_t i = 0; i < 2; ++i) {
         if (team[i]) {

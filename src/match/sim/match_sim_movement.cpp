@@ -266,9 +266,19 @@ int32_t update_poss(int32_t i) {
         if (ball->z > 26.0f) ball->set_owner(nullptr);
     }
 
-    // Taking the ball: coming within 8 px of a low ball is the whole of a tackle.
+    // Taking the ball: coming within 8 px of a low ball is the whole of a tackle. But a human's
+    // player the ball was just taken from cannot win it straight back from its new owner while
+    // that one runs with it, until he has got more than 8 px from it: standing still in the way of
+    // the runner, he would otherwise take it back in every other tick for ever, and the match
+    // would stand while its clock ran. (A computer's player runs on after a tackle, so the swaps
+    // between two computer players end by themselves.)
+    if (ball->beaten && dist(ball->beaten->x, ball->beaten->y, ball->x, ball->y) > 8.0f) ball->beaten.reset();
+    const bool held_by_other = ball->owner && ball->owner->team != t;
+    const bool beaten = held_by_other && n == ball->beaten && ball->owner->v > 0.0f;
     if (t->controlled && !has_ball(t) && in && in->fire_time == 0 && n && dist(n->x, n->y, ball->x, ball->y) <= 8.0f &&
-        ball->z < 22.0f) {
+        ball->z < 22.0f && !beaten) {
+        const bool from_human = held_by_other && ball->owner->team && ball->owner->team->control == CONTROL_PLAYER;
+        ball->beaten = from_human ? ball->owner : nullptr;
         ball->set_owner(n);
         t->controlled = n;
         // 4 px ahead of him along his sprite direction.

@@ -47,6 +47,10 @@ public:
     int32_t zone_y_next = 0;
     std::shared_ptr<t_player> owner;       // the player with the ball at his feet, or null
     std::shared_ptr<t_player> owner_last;  // the last non-null owner; never cleared
+    // A human's player the ball was last taken from: he cannot win it straight back from its new
+    // owner while that one runs with it, until he has been more than 8 px from it (else, standing
+    // in the way of the one who took it, he would swap it with him tick by tick for ever).
+    std::shared_ptr<t_player> beaten;
     float zmax = 0.0f;                     // the highest z open play has seen the ball reach
     // A goalkeeper met the ball in this tick: open play and his save both test the same
     // arrival, and it counts once. Cleared when the ball starts its next tick.
