@@ -264,6 +264,12 @@ int32_t t_ball::collision_goal() {
         double w = v * plat::sin_deg(c);
         const double d = plat::atan2_deg(z - BAR_Z, y - bar_y);
         const double p = std::sqrt(w * w + static_cast<double>(vz) * vz);
+        if (p < 5.0) {
+            // Barely moving, it is only the wind holding it against the bar: it stays in front of
+            // the bar and drops (put back to its height every tick, it would hang there for ever).
+            y = y0;
+            return 0;
+        }
         const double e = plat::atan2_deg(vz, w);
         const double r = 2.0 * d - e + 180.0;
         w = 0.5 * p * plat::cos_deg(r);

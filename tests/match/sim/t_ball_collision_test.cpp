@@ -125,6 +125,22 @@ TEST_F(ball_collision, TheCrossbarReflectsOnlyTheMovementInTheUprightPlane) {
     EXPECT_EQ(ball->collision_goal(), 0);
 }
 
+// A strong wind blowing into the goal holds a ball that barely moves against the underside of the
+// bar: it drops off the bar in the end instead of hanging there (nobody can reach it up there, and
+// a period cannot end while the ball is in front of a goal).
+TEST_F(ball_collision, ABallTheWindHoldsAgainstTheCrossbarDropsOffIt) {
+    wind->speed = 2;
+    wind->dir = 2;  // along +y, into the goal at +y
+    launch(3.9f, 636.7f, 29.2f, 0.5f, 90.0f, -0.2f);
+    int32_t hits = 0;
+    for (int32_t t = 0; t < 480 * 3 && ball->z > 5.0f && ball->y < 644.0f; ++t) {
+        ball->update();
+        hits += ball->collision_goal();
+    }
+    EXPECT_TRUE(ball->z <= 5.0f || ball->y >= 644.0f) << "still at " << ball->y << ", " << ball->z << " px high";
+    EXPECT_LT(hits, 100);  // not a woodwork shot counted in every tick it hangs there
+}
+
 TEST_F(ball_collision, TheFrameCornerMirrorsTheMovementAcrossTheGoalLineAndKeepsTheHeight) {
     launch(69.0f, 633.9f, 33.0f, 768.0f, 90.0f);
     ball->update();
