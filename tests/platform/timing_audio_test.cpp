@@ -57,10 +57,9 @@ std::string temp_path(const std::string& name) {
     return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
 }
 
-// A mono 16-bit PCM WAV of the given length at 8000 Hz.
-std::string write_wav(const std::string& name, int ms) {
-    std::string path = temp_path(name);
-    int frames = 8000 * ms / 1000;
+// A 16-bit PCM WAV of interleaved samples at a rate.
+std::string write_pcm_wav(const std::string& name, int channels, const std::vector<int16_t>& samples,
+                          uint32_t rate = 44100) {
     std::vector<uint8_t> b;
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -69,25 +68,34 @@ std::string write_wav(const std::string& name, int ms) {
         b.push_back(static_cast<uint8_t>(v));
         b.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    const auto bytes = static_cast<uint32_t>(samples.size() * 2);
     tag("RIFF");
-    u32(36 + frames * 2);
+    u32(36 + bytes);
     tag("WAVE");
     tag("fmt ");
     u32(16);
     u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
+    u16(static_cast<uint16_t>(channels));
+    u32(rate);
+    u32(rate * 2 * static_cast<uint32_t>(channels));
+    u16(static_cast<uint16_t>(2 * channels));
     u16(16);
     tag("data");
-    u32(frames * 2);
-    for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i % 40 < 20) ? 8000 : -8000));
+    u32(bytes);
+    for (int16_t v : samples) u16(static_cast<uint16_t>(v));
+    const std::string path = temp_path(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(b.data(), 1, b.size(), f);
     std::fclose(f);
     return path;
+}
+
+// A mono square wave of the given length at 8000 Hz.
+std::string write_wav(const std::string& name, int ms) {
+    std::vector<int16_t> samples(static_cast<size_t>(8000 * ms / 1000));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i % 40 < 20) ? 8000 : -8000);
+    return write_pcm_wav(name, 1, samples, 8000);
 }
 
 TEST_F(Headless, OneShotEndsAfterItsLengthWhileALoopPlaysOn) {
@@ -213,39 +221,6 @@ protected:
         return out;
     }
 };
-
-// A 16-bit PCM WAV at the mixer's 44100 Hz (nothing resampled) of interleaved samples.
-std::string write_pcm_wav(const std::string& name, int channels, const std::vector<int16_t>& samples) {
-    std::vector<uint8_t> b;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        b.push_back(static_cast<uint8_t>(v));
-        b.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    const auto bytes = static_cast<uint32_t>(samples.size() * 2);
-    tag("RIFF");
-    u32(36 + bytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(static_cast<uint16_t>(channels));
-    u32(44100);
-    u32(44100 * 2 * static_cast<uint32_t>(channels));
-    u16(static_cast<uint16_t>(2 * channels));
-    u16(16);
-    tag("data");
-    u32(bytes);
-    for (int16_t v : samples) u16(static_cast<uint16_t>(v));
-    const std::string path = temp_path(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    return path;
-}
 
 TEST_F(Mixer, MonoAndStereoSoundsKeepTheirSides) {
     // A stereo sound whose sides differ comes out side by side as it is; a mono one (kept one
