@@ -414,6 +414,20 @@ TEST_F(generated_data, FontsFlagsCalendarAndPresetsLoadThroughTheGame) {
                 }
             }
         }
+        // With the ball in the centre circle the team stands between the two penalty areas and out
+        // of shooting range (the last 261 px before the goal line): forwards waiting there would
+        // get every clearance of the other keeper and shoot at once. It moves up the pitch with
+        // the ball, and with the ball in front of the other goal someone is in range.
+        int32_t front = -600;
+        for (int s = 1; s <= 10; s++) {
+            EXPECT_GT(t.target[size_t(s)][17].y, -466) << path << " place " << s;
+            EXPECT_LT(t.target[size_t(s)][17].y, 379) << path << " place " << s;
+            for (int zy = -3; zy < 3; zy++)
+                EXPECT_LE(t.target[size_t(s)][size_t(17 + 5 * zy)].y, t.target[size_t(s)][size_t(22 + 5 * zy)].y)
+                    << path << " place " << s << " zone row " << zy;
+            front = std::max(front, t.target[size_t(s)][32].y);
+        }
+        EXPECT_GE(front, 379) << path;
         for (auto& [id, count] : ids) {
             EXPECT_LE(id, 4) << path;
             EXPECT_EQ(count, 2) << path;

@@ -54,9 +54,8 @@ TEST_F(headless_match, SameSeedSameMatchAndTheRecordedChecksums) {
 
     // What this build plays. A change to how a match goes changes these on purpose, in the same
     // commit, saying why.
-    const std::vector<uint64_t> recorded = {0x84a892c5ad2690c1, 0xc17c609dfad9c546, 0xd5aebce898c2850a,
-                                            0x2e4528855825c43b, 0x7bd968638669643c, 0xe8e095c1519f9386,
-                                            0x3347a5b87ad38e0b, 0x96778742a5394fba};
+    const std::vector<uint64_t> recorded = {0xdbf2c516400c0823, 0xc8417587a29219ea, 0xb4685bf76cffd56a,
+                                            0xdb1e8a9d30ecf1b6, 0x0a040ebbd56a01b6, 0xb160af690412bb84};
     EXPECT_EQ(a.checksums, recorded) << hex(a.checksums);
 }
 

@@ -553,9 +553,9 @@ TEST_F(road, EditedTeamAndTacticsSavedThenPlayedInAFriendly) {
     EXPECT_EQ(until(15, 1000).modes, (std::vector<int32_t>{5, 8, 9, 10, 12, 15}));
     click(906, 517, 40);
     click(512, 220, 80);
-    click(238, 345, 120);
+    click(238, 379, 120);
     tap(38, 140);
-    click(238, 311, 160);
+    click(238, 345, 160);
     click(720, 727, 200);
     click(512, 627, 240);
     click(592, 515, 280);

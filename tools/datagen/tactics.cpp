@@ -25,9 +25,13 @@ struct place {
 void tactics_target(int col, int line, int zx, int zy, int& cx, int& ry) {
     float dx = 2.7f * float(col) + 1.4f * float(zx);
     cx = std::clamp(7 + round_away(dx), 0, 14);
-    float base = 2.0f + 1.35f * float(line);
-    float follow = 0.9f + 0.05f * float(line);  // forwards follow the ball further than defenders
-    ry = std::clamp(int(std::lround(base + follow * float(zy))), 0, 15);
+    // With the ball in the centre the lines stand 80 px apart, from the back line 280 px short of
+    // halfway to the forwards 280 px beyond it, on the other side's back line and out of shooting
+    // range. The block moves up and back with the ball; going forward the forwards
+    // lead the way into the other area, coming back nobody is pushed onto his own goal line.
+    float base = 3.3f + 0.9f * float(line);
+    float follow = zy > 0 ? 1.3f + 0.1f * float(line) : 1.3f;
+    ry = std::clamp(int(std::lround(base + follow * float(zy))), 1, 14);
 }
 
 std::vector<uint8_t> make_tactics_file(const std::string& name, const std::vector<std::pair<int, int>>& places,

@@ -1,11 +1,13 @@
 // The goalkeeper with the ball: the edges of his penalty area, the stop that waits for the other
 // side to leave it (and moves on after 1440 ticks when a player stays), the wait of 21 frames,
-// the kick's aim, the computer's kick in the second frame and the time-out of a human keeper.
+// the kick's aim, the computer's kick in the second frame, the kick flying on into open play and
+// the time-out of a human keeper.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "match/phases/t_match_keeper_kick.h"
+#include "match/phases/t_match_main.h"
 #include "phase_fixture.h"
 
 namespace {
@@ -127,6 +129,64 @@ TEST_F(KeeperWithBall, AComputerKeeperKicksStraightUpThePitchInTheSecondFrame) {
     EXPECT_EQ(keeper->fmx, 6.0f);
     EXPECT_EQ(ball->owner, keeper);
     EXPECT_EQ(match_status->event, t_match_status::IN_GAME);
+}
+
+// The kick leaves his hands at its own speed: in open play's first frames the stick that aimed it
+// (still pushed) does not slow the ball to the keeper's pace as if he were running with it, and no
+// new kick starts from the ball still at his feet (a ball caught on the ground) to send it on flat.
+TEST_F(KeeperWithBall, TheKickFliesOnAtItsOwnSpeedIntoOpenPlay) {
+    struct row {
+        const char* what;
+        bool human;
+        float caught_at;
+    };
+    const std::vector<row> rows = {{"computer keeper, ball caught 12 high", false, 12.0f},
+                                   {"computer keeper, ball caught on the ground", false, 0.0f},
+                                   {"human keeper, ball caught 12 high", true, 12.0f},
+                                   {"human keeper, ball caught on the ground", true, 0.0f}};
+    const t_key_set& keys = settings.key[1];
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        keeper->x = 10.0f;
+        keeper->y = 600.0f;
+        keeper->v = 0.0f;
+        ball->set_position(10, 596, static_cast<int32_t>(r.caught_at));
+        ball->set_owner(keeper);
+        ball->zmax = 0.0f;
+        reset_input_buffer(1);
+        p[1]->fired = p[1]->fire_time = 0;
+        team[1]->controlled = nullptr;
+        team[1]->control = r.human ? CONTROL_PLAYER : CONTROL_COMPUTER;
+        p[1]->dev = 2;
+        match_status->event = t_match_status::GOALIE;
+        team[1]->find_nearest();
+        // The human holds his stick up the pitch with fire from the start, and keeps it there.
+        let_go();
+        if (r.human) {
+            hold(keys.key_up);
+            hold(keys.button_1);
+        }
+        {
+            t_match_keeper_kick kick;
+            drain();
+            ASSERT_EQ(frames_until_left(kick, 100), 2);
+        }
+        drain();
+        ASSERT_EQ(ball->v, 270.0f);
+        t_match_main play;
+        for (int32_t f = 0; f < 8; ++f) {
+            play.update();
+            ASSERT_TRUE(drain().empty()) << "frame " << f;
+            // In the air it keeps its speed, on the ground it only rolls slower.
+            EXPECT_GT(ball->v, 250.0f) << "frame " << f;
+            EXPECT_EQ(ball->a, -90.0f) << "frame " << f;
+            // The computer lets go of its keeper; a human may take him again with fire.
+            if (!r.human) EXPECT_NE(team[1]->controlled, keeper) << "frame " << f;
+        }
+        EXPECT_LT(ball->y, 596.0f - 8 * 12 * 250.0f / 480.0f);
+        EXPECT_GT(ball->zmax, r.caught_at + 20.0f);  // lofted, not played on along the ground
+        let_go();
+    }
 }
 
 TEST_F(KeeperWithBall, AHumanKeeperWhoNeverKicksPlaysOnAfter61Frames) {

@@ -99,7 +99,7 @@ TEST_F(open_play, TheSameStartPlaysTheSameMatchAndAnyOtherStartAnother) {
     constexpr int32_t half_minute = 40 * 30;
     set_up_open_play(fresh(0), fresh(1), t_open_play_start());
     const record first = play(half_minute);
-    ASSERT_GE(first.checksums.size(), 30u);
+    ASSERT_GE(first.checksums.size(), 25u);  // a frame that ends in a stop ticks less
     set_up_open_play(fresh(0), fresh(1), t_open_play_start());
     EXPECT_EQ(play(half_minute).checksums, first.checksums);
 
