@@ -438,10 +438,11 @@ const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
         return &t;
     t.px.fill(0);
     detail::pick_span(g_state.blend, tinted())(t.px.data(), ip.colours.data(), int(ip.colours.size()), c);
+    // Only the colours the picture uses count: the table's unused entries are never looked up.
     t.all_kept = true;
     for (size_t i = 0; i < ip.colours.size(); ++i) {
         t.kept[i] = g_state.blend == BLEND_SOLID || int(ip.colours[i] >> 24) >= c.mask_threshold;
-        t.all_kept = t.all_kept && t.kept[i];
+        if (int(i) < ip.used) t.all_kept = t.all_kept && t.kept[i];
     }
     t.stamp = pm.stamp;
     t.blend = g_state.blend;
