@@ -116,6 +116,8 @@ struct call_record {
 
 draw_state g_state;
 surface_state g_surf;
+// The display may still be reading the frame handed over last (see video_backend::settle).
+bool g_display_reading = false;
 clip_box g_clip;
 shown_state g_shown;
 call_record g_rec;
@@ -633,7 +635,15 @@ clip_box call_box(const draw_call& c) {
     return {};
 }
 
+// Before the frame buffer is written: the display has read the frame it was handed last.
+void settle_display() {
+    if (!g_display_reading) return;
+    g_display_reading = false;
+    current_video_backend().settle();
+}
+
 void run_call(const draw_call& c) {
+    settle_display();
     g_state = c.state;
     const float* v = c.v;
     switch (c.kind) {
@@ -906,6 +916,7 @@ void keep_shown(const std::vector<screen_rect>& rects) {
 void use_display_memory() {
     uint32_t* lent = current_video_backend().lend_pixels(g_surf.w, g_surf.h);
     if (!lent || lent == g_surf.fb) return;
+    settle_display();
     std::memcpy(lent, g_surf.fb, g_surf.size() * sizeof(uint32_t));
     g_surf.fb = lent;
     g_surf.own = std::vector<uint32_t>();
@@ -951,6 +962,7 @@ void open_surface(int w, int h, int depth, int hz) {
 void close_surface() {
     if (!g_surf.open) return;
     current_video_backend().close_surface();
+    g_display_reading = false;
     g_surf = surface_state{};
     g_pre = premultiplied_picture{};
     g_shown = shown_state{};
@@ -1017,6 +1029,7 @@ void present() {
     start_frame();
     if (rects.empty() || g_surf.w == 0 || g_surf.h == 0) return;
     v.present(g_surf.fb, g_surf.w, g_surf.h, rects);
+    g_display_reading = true;
     ++g_shown.count;
 }
 
@@ -1116,6 +1129,7 @@ void draw_image_rect(const image& img, float x, float y, float w, float h, float
 namespace detail {
 
 void reset_video_state() {
+    g_display_reading = false;
     g_surf = surface_state{};
     g_pre = premultiplied_picture{};
     g_shown = shown_state{};
