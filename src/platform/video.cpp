@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -456,7 +457,23 @@ const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
 // n pixels of an indexed picture through the table; cols, when given, picks the source columns.
 void table_run(uint32_t* d, const uint8_t* s, const int* cols, int n, const index_table& t) {
     if (t.all_kept && !cols) {
-        for (int i = 0; i < n; ++i) d[i] = t.px[s[i]];
+        // Eight indices read at once: the lookups of a run do not wait on one another's loads.
+        const uint32_t* px = t.px.data();
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t k;
+            std::memcpy(&k, s + i, sizeof k);
+            if constexpr (std::endian::native != std::endian::little) k = __builtin_bswap64(k);
+            d[i] = px[k & 255];
+            d[i + 1] = px[(k >> 8) & 255];
+            d[i + 2] = px[(k >> 16) & 255];
+            d[i + 3] = px[(k >> 24) & 255];
+            d[i + 4] = px[(k >> 32) & 255];
+            d[i + 5] = px[(k >> 40) & 255];
+            d[i + 6] = px[(k >> 48) & 255];
+            d[i + 7] = px[k >> 56];
+        }
+        for (; i < n; ++i) d[i] = px[s[i]];
         return;
     }
     for (int i = 0; i < n; ++i) {
