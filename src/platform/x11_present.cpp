@@ -1,7 +1,8 @@
-// The X11 shared-memory presenter. It talks to the X server over a connection of its own, so
-// that the server's completion events come to it and not into SDL's event queue, and never
-// waits for a reply after a frame: SDL's own window surface waits for a round trip to the server
-// after every frame it shows, which wakes the game and the server once more a frame.
+// The X11 shared-memory presenter. It speaks to the X server over SDL's own connection and
+// never waits after a frame: SDL's window surface waits for a round trip to the server after
+// every frame it shows, which wakes the game and the server once more a frame. The last request
+// of each frame asks the server for word of its completion; SDL's event pump at the start of the
+// next frame reads that word with the input, so the next drawing normally finds it there.
 #include "platform/x11_present.h"
 
 #include <SDL.h>
@@ -47,7 +48,7 @@ public:
         }
         if (shm_.shmaddr && shm_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shm_.shmaddr);
         if (gc_) XFreeGC(dpy_, gc_);
-        XCloseDisplay(dpy_);
+        XFlush(dpy_);
     }
 
     bool open(SDL_Window* window, int w, int h) {
@@ -57,7 +58,7 @@ public:
         w_ = w;
         h_ = h;
         win_ = info.info.x11.window;
-        dpy_ = XOpenDisplay(XDisplayString(info.info.x11.display));
+        dpy_ = info.info.x11.display;
         if (!dpy_ || !XShmQueryExtension(dpy_)) return false;
         XWindowAttributes wa;
         if (!XGetWindowAttributes(dpy_, win_, &wa) || !wa.visual) return false;
@@ -102,37 +103,39 @@ public:
             const screen_rect c = clip(r);
             if (c.w <= 0) continue;
             const bool last = --left == 0;
+            if (last) {
+                last_put_ = NextRequest(dpy_);
+                pending_ = true;
+            }
             XShmPutImage(dpy_, win_, gc_, image_, c.x, c.y, c.x, c.y, unsigned(c.w), unsigned(c.h),
                          last ? True : False);
-            if (last) ++pending_;
         }
         XFlush(dpy_);
     }
 
-    // The word is normally there already, a frame after the request: one read takes it. A
-    // server that never sends it (a request it refused) is given a tenth of a second.
+    // Whatever the server sends tells how far it has got with the requests: once anything sent
+    // after the last frame's requests has been read (their word of completion, normally read by
+    // the event pump already), the frame is done with. Otherwise what has come is read, and the
+    // game waits for it, a tenth of a second at most (a server that refused the request).
     void settle() override {
-        int waited_ms = 0;
-        while (pending_ > 0) {
+        if (!pending_) return;
+        pending_ = false;
+        for (int waited_ms = 0; !done(); waited_ms += 2) {
             XEvent e;
-            if (XCheckIfEvent(dpy_, &e, is_completion, reinterpret_cast<XPointer>(this))) {
-                --pending_;
-                continue;
-            }
-            if (waited_ms >= 100) {
-                pending_ = 0;
-                break;
-            }
+            if (XCheckIfEvent(dpy_, &e, is_completion, reinterpret_cast<XPointer>(this)) || done()) return;
+            if (waited_ms >= 100) return;
             pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
-            poll(&p, 1, 5);
-            waited_ms += 5;
+            poll(&p, 1, 2);
         }
     }
 
 private:
     static Bool is_completion(Display*, XEvent* e, XPointer self) {
-        return e->type == reinterpret_cast<shm_presenter*>(self)->completion_ ? True : False;
+        const auto* me = reinterpret_cast<shm_presenter*>(self);
+        return e->type == me->completion_ && e->xany.window == me->win_ ? True : False;
     }
+
+    bool done() const { return LastKnownRequestProcessed(dpy_) >= last_put_; }
 
     screen_rect clip(const screen_rect& r) const {
         const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
@@ -148,7 +151,8 @@ private:
     XShmSegmentInfo shm_{};
     bool attached_ = false;
     int completion_ = -1;
-    int pending_ = 0;  // frames handed over whose completion has not been read
+    bool pending_ = false;        // a frame handed over may still be read
+    unsigned long last_put_ = 0;  // the number of the frame's last request
     int w_ = 0, h_ = 0;
 };
 

@@ -1,8 +1,9 @@
 // Showing a window's frames on an X11 display through shared memory, without waiting for the
 // display after each frame: the frame is drawn in memory the X server reads, the changed
 // rectangles are handed over and the game goes on; the server's word that it has read them is
-// picked up only when the memory is next written, by which time it has long arrived. Used only
-// by the SDL video back end, for a window on X11 whose pixels are laid out as the frame's.
+// looked for only when the memory is next written, by which time SDL's event pump has read it.
+// Used only by the SDL video back end, for a window on X11 whose pixels are laid out as the
+// frame's.
 #pragma once
 
 #include <cstdint>
