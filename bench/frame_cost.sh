@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the game costs while it shows one screen: starts the Release game on a virtual X display
 # (Xvfb) with SDL's dummy audio, brings it to the named screen with xdotool, leaves it there and
-# prints the share of one core it used (from /proc/PID/stat) and the main thread's part of it
-# (the game loop, its drawing and the display; the rest is mostly the sound thread), its resident
+# prints the share of one core it used (from /proc/PID/stat) and the parts of it of the main thread
+# (the game loop, its drawing and the display) and of the sound thread (mixing, and decoding the
+# music; from the scheduler's count of each thread, /proc/PID/task/TID/schedstat), its resident
 # and private memory (/proc/PID/status and smaps_rollup), the time from launch to the first frame
 # shown, and what reached the display (frames shown and pixels uploaded, counted by
 # bench/present_probe.c).
@@ -90,6 +91,18 @@ write_settings() {
 
 ticks_per_s=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds a thread has run (the scheduler's own count, finer than the ticks above).
+run_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# "thread nanoseconds" of each sound thread SDL runs now.
+sound_threads() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        [[ $(cat "$t/comm" 2>/dev/null) == SDLAudio* ]] && echo "${t##*/} $(run_ns "${t#/proc/}" 2>/dev/null)"
+    done
+    true
+}
+# What the sound threads alive at both looks ran in between, in nanoseconds.
+sound_ns() { awk 'NR == FNR { a[$1] = $2; next } ($1 in a) { s += $2 - a[$1] } END { print s + 0 }' "$1" "$2"; }
 probe() { od -An -t d8 -j "$1" -N 8 "$work/probe" | tr -d ' '; }
 mem_kb() { awk -v k="$2" '$1 == k ":" { print $2 }' "$1"; }
 
@@ -163,9 +176,13 @@ measure() {
 
     local t0 f0 p0 u0 t1 f1 p1 u1 x0 x1 w0 w1 m0 m1
     f0=$(probe 8); p0=$(probe 16); u0=$(probe 24)
-    w0=$(date +%s%N); t0=$(cpu_ticks "$game_pid"); m0=$(cpu_ticks "$game_pid/task/$game_pid"); x0=$(cpu_ticks "$xvfb_pid")
+    sound_threads "$game_pid" >"$work/sound0"
+    w0=$(date +%s%N); t0=$(cpu_ticks "$game_pid"); m0=$(run_ns "$game_pid/task/$game_pid"); x0=$(cpu_ticks "$xvfb_pid")
     sleep "$seconds"
-    t1=$(cpu_ticks "$game_pid"); m1=$(cpu_ticks "$game_pid/task/$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(date +%s%N)
+    t1=$(cpu_ticks "$game_pid"); m1=$(run_ns "$game_pid/task/$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(date +%s%N)
+    sound_threads "$game_pid" >"$work/sound1"
+    local snd
+    snd=$(sound_ns "$work/sound0" "$work/sound1")
     f1=$(probe 8); p1=$(probe 16); u1=$(probe 24)
     if [[ -n $shots ]]; then
         mkdir -p "$shots"
@@ -182,11 +199,11 @@ measure() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 
-    awk -v s="$screen" -v size="${size:-?}" -v cpu=$((t1 - t0)) -v main=$((m1 - m0)) -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
+    awk -v s="$screen" -v size="${size:-?}" -v cpu=$((t1 - t0)) -v main_ns=$((m1 - m0)) -v snd_ns="$snd" -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
         -v rss="$rss" -v anon="$anon" -v priv="$private" -v start=$(((first - launched) / 1000000)) -v start_cpu=$((first_cpu / 1000000)) \
         -v frames=$((f1 - f0)) -v px=$((p1 - p0)) -v ups=$((u1 - u0)) 'BEGIN {
-        printf "%-7s %-9s cpu %5.1f %% (main thread %4.1f %%)  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
-            s, size, 100 * cpu / hz / secs, 100 * main / hz / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
+        printf "%-7s %-9s cpu %5.1f %% (main thread %5.2f %%, sound %5.2f %%)  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
+            s, size, 100 * cpu / hz / secs, 100 * main_ns / 1e9 / secs, 100 * snd_ns / 1e9 / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
             frames / secs, px / secs, ups / secs
     }'
 }

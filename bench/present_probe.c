@@ -5,7 +5,8 @@
  * frame, frames shown, pixels uploaded, uploads (one per rectangle), and the nanoseconds of CPU
  * time the whole process had used by the first frame (a figure the load of a shared machine
  * stretches less than the wall clock).
- * The game itself knows nothing of this file. */
+ * The game itself knows nothing of this file. Frames reach the display through SDL's window surface
+ * or renderer, or on X11 through the game's own shared-memory requests; each way is counted. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -20,6 +21,8 @@ typedef struct {
 } probe_rect;
 
 static volatile int64_t* g_figures;
+/* Inside one of SDL's calls counted here: the X11 requests it makes are not counted again. */
+static int g_in_sdl;
 
 static void probe_open(void) {
     if (g_figures) return;
@@ -48,6 +51,9 @@ static void shown(int64_t pixels, int64_t uploads) {
     g_figures[2] += pixels;
     g_figures[3] += uploads;
 }
+
+/* A frame shown, its rectangles counted already. */
+static void frame_shown(void) { shown(0, 0); }
 
 static void counted(int64_t pixels) {
     probe_open();
@@ -87,7 +93,9 @@ int SDL_UpdateTexture(void* texture, const probe_rect* rect, const void* pixels,
 void SDL_RenderPresent(void* renderer) {
     NEXT(SDL_RenderPresent, render_present_fn);
     shown(0, 0);
+    ++g_in_sdl;
     next_SDL_RenderPresent(renderer);
+    --g_in_sdl;
 }
 
 /* The window-surface path: the rectangles handed over are the upload. */
@@ -97,7 +105,10 @@ int SDL_UpdateWindowSurface(void* window) {
     int w = 0, h = 0;
     if (next_SDL_GetWindowSize) next_SDL_GetWindowSize(window, &w, &h);
     shown((int64_t)w * h, 1);
-    return next_SDL_UpdateWindowSurface(window);
+    ++g_in_sdl;
+    int r = next_SDL_UpdateWindowSurface(window);
+    --g_in_sdl;
+    return r;
 }
 
 int SDL_UpdateWindowSurfaceRects(void* window, const probe_rect* rects, int n) {
@@ -105,5 +116,23 @@ int SDL_UpdateWindowSurfaceRects(void* window, const probe_rect* rects, int n) {
     int64_t px = 0;
     for (int i = 0; i < n; ++i) px += (int64_t)rects[i].w * rects[i].h;
     shown(px, n);
-    return next_SDL_UpdateWindowSurfaceRects(window, rects, n);
+    ++g_in_sdl;
+    int r = next_SDL_UpdateWindowSurfaceRects(window, rects, n);
+    --g_in_sdl;
+    return r;
+}
+
+/* The game's own X11 path: each shared-memory image request is an upload; the frame's last one,
+ * which asks the server for word of its completion, ends a frame shown. SDL's own requests,
+ * made inside the calls counted above, are not counted again. */
+typedef int (*shm_put_fn)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int);
+
+int XShmPutImage(void* dpy, unsigned long d, void* gc, void* image, int sx, int sy, int dx, int dy, unsigned w,
+                 unsigned h, int send_event) {
+    NEXT(XShmPutImage, shm_put_fn);
+    if (!g_in_sdl) {
+        counted((int64_t)w * h);
+        if (send_event) frame_shown();
+    }
+    return next_XShmPutImage(dpy, d, gc, image, sx, sy, dx, dy, w, h, send_event);
 }

@@ -30,6 +30,9 @@ public:
     // the frame in (present then copies nothing); nullptr when there is none. It stays valid
     // until the surface closes or detail::display_memory_lost() is called.
     virtual uint32_t* lend_pixels(int, int) { return nullptr; }
+    // The lent memory is about to be written: returns once the display has read all it was
+    // handed (present may return while it still reads).
+    virtual void settle() {}
     // True when the renderer should compare each frame with the one shown and hand over only
     // what changed (a real display); false shows every frame whole.
     virtual bool shows_changes() const = 0;

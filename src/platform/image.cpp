@@ -318,6 +318,7 @@ std::shared_ptr<detail::indexed_pixmap> indexed_copy(const pixmap& pm) {
         }
         ip->indices[i] = last_index;
     }
+    ip->used = int(used);
     ip->width = pm.width;
     ip->height = pm.height;
     ip->format = detail::PF_INDEXED;

@@ -27,6 +27,7 @@ inline constexpr int PF_INDEXED = 6;
 struct indexed_pixmap : pixmap {
     std::vector<uint8_t> indices;         // row-major, width * height
     std::array<uint32_t, 256> colours{};  // the ARGB value of each index
+    int used = 0;                         // the colours of the picture: every index is below it
 
     // What each colour becomes on the frame buffer, worked out by the renderer for the drawing
     // state it was last drawn in (see video.cpp), so that a picture drawn again in the same
@@ -36,7 +37,7 @@ struct indexed_pixmap : pixmap {
         int blend = 0;
         int tint = -1;
         int mask_threshold = 0;
-        bool all_kept = false;            // every colour drawn (no pixel left as it was)
+        bool all_kept = false;            // every colour used drawn (no pixel left as it was)
         std::array<uint32_t, 256> px{};   // what each colour becomes
         std::array<uint8_t, 256> kept{};  // whether it is drawn at all
     };

@@ -312,6 +312,10 @@ void init_sdl_io() {
         if (!p.controller) p.joystick = SDL_JoystickOpen(i);
         if (p.joystick) p.id = SDL_JoystickInstanceID(p.joystick);
     }
+    // With none at start-up none is ever read: SDL stops watching for devices being plugged in,
+    // which it would otherwise ask the system about at every pump of events.
+    if (g_pad_count == 0 && SDL_WasInit(SDL_INIT_JOYSTICK))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     SDL_StartTextInput();
     set_input_pump(sdl_pump);
     audio_use_sdl();

@@ -2,9 +2,10 @@
 // only a way to show pixels here; all drawing is done by the software renderer, which hands
 // over only the rectangles that changed since the frame shown.
 //
-// A window copies those rectangles into its own surface and asks the display to show just them
-// (on X11 a shared-memory image, no graphics driver involved). Full screen, and a window whose
-// surface cannot be had at the frame's size, go through one streaming texture instead, updated
+// A window on X11 is drawn in shared memory the server reads, and the game hands it the
+// rectangles itself (x11_present.cpp). Another window copies those rectangles into its own
+// surface and asks the display to show just them. Full screen, and a window whose surface
+// cannot be had at the frame's size, go through one streaming texture instead, updated
 // rectangle by rectangle and shown synchronised with the display.
 #include <SDL.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/backend_parts.h"
 #include "platform/system.h"
+#include "platform/x11_present.h"
 
 namespace plat::detail {
 
@@ -52,6 +54,11 @@ public:
             // made in the environment (SDL_FRAMEBUFFER_ACCELERATION) still wins.
             SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
             if (!open_window(w, h, false)) return failed("Cannot open the window: ");
+            // On X11 the game hands its frames to the server itself, without waiting after each.
+            x11_ = open_x11_presenter(window_, w, h);
+            x11_w_ = w;
+            x11_h_ = h;
+            if (x11_) return true;
             surface_ = SDL_GetWindowSurface(window_);
             if (surface_fits(w, h)) return true;
             // No surface of that size: a fresh window drawn through the texture instead.
@@ -78,6 +85,7 @@ public:
     }
 
     void close_surface() override {
+        x11_.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -96,6 +104,10 @@ public:
             SDL_RenderClear(renderer_);
             SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
             SDL_RenderPresent(renderer_);
+            return;
+        }
+        if (x11_) {
+            x11_->show(changed);
             return;
         }
         if (!window_) return;
@@ -118,10 +130,15 @@ public:
     // The window's own surface, when its pixels are laid out as the frame's (32 bits, no row
     // padding): the renderer draws there and the present only tells the display where.
     uint32_t* lend_pixels(int w, int h) override {
+        if (x11_) return x11_w_ == w && x11_h_ == h ? x11_->pixels() : nullptr;
         if (texture_ || !window_) return nullptr;
         surface_ = SDL_GetWindowSurface(window_);
         if (!surface_fits(w, h) || !same_layout() || surface_->pitch != w * 4 || SDL_MUSTLOCK(surface_)) return nullptr;
         return static_cast<uint32_t*>(surface_->pixels);
+    }
+
+    void settle() override {
+        if (x11_) x11_->settle();
     }
 
     void hide_pointer() override { SDL_ShowCursor(SDL_DISABLE); }
@@ -174,6 +191,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Rect> rects_;
+    std::unique_ptr<x11_presenter> x11_;  // a window on X11, shown by the game itself
+    int x11_w_ = 0, x11_h_ = 0;
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -116,6 +117,8 @@ struct call_record {
 
 draw_state g_state;
 surface_state g_surf;
+// The display may still be reading the frame handed over last (see video_backend::settle).
+bool g_display_reading = false;
 clip_box g_clip;
 shown_state g_shown;
 call_record g_rec;
@@ -438,10 +441,11 @@ const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
         return &t;
     t.px.fill(0);
     detail::pick_span(g_state.blend, tinted())(t.px.data(), ip.colours.data(), int(ip.colours.size()), c);
+    // Only the colours the picture uses count: the table's unused entries are never looked up.
     t.all_kept = true;
     for (size_t i = 0; i < ip.colours.size(); ++i) {
         t.kept[i] = g_state.blend == BLEND_SOLID || int(ip.colours[i] >> 24) >= c.mask_threshold;
-        t.all_kept = t.all_kept && t.kept[i];
+        if (int(i) < ip.used) t.all_kept = t.all_kept && t.kept[i];
     }
     t.stamp = pm.stamp;
     t.blend = g_state.blend;
@@ -453,7 +457,23 @@ const index_table* table_for(const pixmap& pm, const pixel_ctx& c) {
 // n pixels of an indexed picture through the table; cols, when given, picks the source columns.
 void table_run(uint32_t* d, const uint8_t* s, const int* cols, int n, const index_table& t) {
     if (t.all_kept && !cols) {
-        for (int i = 0; i < n; ++i) d[i] = t.px[s[i]];
+        // Eight indices read at once: the lookups of a run do not wait on one another's loads.
+        const uint32_t* px = t.px.data();
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t k;
+            std::memcpy(&k, s + i, sizeof k);
+            if constexpr (std::endian::native != std::endian::little) k = __builtin_bswap64(k);
+            d[i] = px[k & 255];
+            d[i + 1] = px[(k >> 8) & 255];
+            d[i + 2] = px[(k >> 16) & 255];
+            d[i + 3] = px[(k >> 24) & 255];
+            d[i + 4] = px[(k >> 32) & 255];
+            d[i + 5] = px[(k >> 40) & 255];
+            d[i + 6] = px[(k >> 48) & 255];
+            d[i + 7] = px[k >> 56];
+        }
+        for (; i < n; ++i) d[i] = px[s[i]];
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -632,7 +652,15 @@ clip_box call_box(const draw_call& c) {
     return {};
 }
 
+// Before the frame buffer is written: the display has read the frame it was handed last.
+void settle_display() {
+    if (!g_display_reading) return;
+    g_display_reading = false;
+    current_video_backend().settle();
+}
+
 void run_call(const draw_call& c) {
+    settle_display();
     g_state = c.state;
     const float* v = c.v;
     switch (c.kind) {
@@ -905,6 +933,7 @@ void keep_shown(const std::vector<screen_rect>& rects) {
 void use_display_memory() {
     uint32_t* lent = current_video_backend().lend_pixels(g_surf.w, g_surf.h);
     if (!lent || lent == g_surf.fb) return;
+    settle_display();
     std::memcpy(lent, g_surf.fb, g_surf.size() * sizeof(uint32_t));
     g_surf.fb = lent;
     g_surf.own = std::vector<uint32_t>();
@@ -950,6 +979,7 @@ void open_surface(int w, int h, int depth, int hz) {
 void close_surface() {
     if (!g_surf.open) return;
     current_video_backend().close_surface();
+    g_display_reading = false;
     g_surf = surface_state{};
     g_pre = premultiplied_picture{};
     g_shown = shown_state{};
@@ -1016,6 +1046,7 @@ void present() {
     start_frame();
     if (rects.empty() || g_surf.w == 0 || g_surf.h == 0) return;
     v.present(g_surf.fb, g_surf.w, g_surf.h, rects);
+    g_display_reading = true;
     ++g_shown.count;
 }
 
@@ -1115,6 +1146,7 @@ void draw_image_rect(const image& img, float x, float y, float w, float h, float
 namespace detail {
 
 void reset_video_state() {
+    g_display_reading = false;
     g_surf = surface_state{};
     g_pre = premultiplied_picture{};
     g_shown = shown_state{};

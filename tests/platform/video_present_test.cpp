@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,73 @@ TEST(PresentKeptCalls, DrawTheSamePixelsAsDrawingCallByCall) {
     const auto at_once = run(false), kept = run(true);
     ASSERT_EQ(at_once.size(), kept.size());
     for (size_t f = 0; f < kept.size(); ++f) EXPECT_TRUE(at_once[f] == kept[f]) << "frame " << f;
+}
+
+// A display that lends the renderer its memory and may read it after present returns (as the X11
+// window does): the renderer must wait for it (settle) before it writes there again.
+class lending_display : public plat::video_backend {
+public:
+    std::vector<uint32_t> memory, handed;
+    bool reading = false;
+    bool written_while_read = false;
+    int settles = 0;
+
+    void set_title(const std::string&) override {}
+    bool mode_exists(int, int, int, int) override { return true; }
+    bool open_surface(int w, int h, int, int) override {
+        memory.assign(size_t(w) * size_t(h), 0);
+        return true;
+    }
+    void close_surface() override { check(); }
+    void present(const uint32_t*, int, int, const std::vector<screen_rect>&) override {
+        check();
+        handed = memory;
+        reading = true;
+    }
+    uint32_t* lend_pixels(int w, int h) override {
+        return memory.size() == size_t(w) * size_t(h) ? memory.data() : nullptr;
+    }
+    void settle() override {
+        check();
+        reading = false;
+        ++settles;
+    }
+    void hide_pointer() override {}
+    bool shows_changes() const override { return true; }
+
+private:
+    void check() {
+        if (reading && memory != handed) written_while_read = true;
+    }
+};
+
+TEST(PresentLent, TheRendererWaitsForTheDisplayBeforeWritingWhatItLent) {
+    plat::init_headless();
+    auto owned = std::make_unique<lending_display>();
+    lending_display& display = *owned;
+    plat::install_video_backend(std::move(owned));
+    plat::open_surface(200, 150);
+    scene s;
+    int changed = 0;
+    for (int f = 0; f < 12; ++f) {
+        if (f % 3 != 2) {
+            s.body[f % 3] ^= 0x204000;
+            s.pointer_x += 3;
+            ++changed;
+        }
+        s.draw();
+        // A frame whose pixels are read in the middle (a screenshot) is drawn at once, before the
+        // rest of its calls are made.
+        if (f == 7) (void)plat::frame_pixel(1, 1);
+        if (f == 7) s.draw();
+        plat::present();
+        EXPECT_EQ(static_cast<void*>(plat::frame_buffer()), display.memory.data()) << f;
+    }
+    EXPECT_FALSE(display.written_while_read);
+    EXPECT_GE(display.settles, changed - 1);
+    plat::close_surface();
+    EXPECT_FALSE(display.written_while_read);
+    plat::shutdown();
 }
 
 // The window back end on SDL's dummy display: what is shown is the frame, and a window that was

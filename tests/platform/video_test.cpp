@@ -320,6 +320,23 @@ TEST_F(VideoTest, APictureKeptOneByteAPixelDrawsAndReadsAsBefore) {
                 ASSERT_EQ(frame(kept, mode, opacity, tint), frame(plain, mode, opacity, tint));
             }
 
+    // A picture of a few opaque colours only (a pitch tile): every colour it uses is drawn, and
+    // rows of any length, whole or cut by the surface's edge, come out as the 32-bit picture's.
+    auto make_opaque = [] {
+        auto pic = plat::create_image(29, 7, plat::IMG_MASKED);
+        for (int i = 0; i < 29 * 7; ++i)
+            pic->frame->pixels[size_t(i)] = i % 11 < 4 ? 0xFF10E020u : (i % 3 ? 0xFF0000FFu : 0xFFF0F0F0u);
+        return pic;
+    };
+    auto opaque_plain = make_opaque(), opaque_kept = make_opaque();
+    plat::keep_indexed(opaque_kept);
+    ASSERT_TRUE(plat::is_indexed(*opaque_kept->frame));
+    for (int mode : {plat::BLEND_MASK, plat::BLEND_SOLID})
+        for (uint32_t tint : {0xFFFFFFu, 0xF7F7F7u}) {
+            SCOPED_TRACE(testing::Message() << "opaque, mode " << mode << " tint " << std::hex << tint);
+            ASSERT_EQ(frame(opaque_kept, mode, 1.f, tint), frame(opaque_plain, mode, 1.f, tint));
+        }
+
     // Locking it, or writing a pixel, brings back its 32-bit pixels.
     EXPECT_EQ(plat::lock_image(kept)->pixels, plain->frame->pixels);
     plat::unlock_image(kept);
