@@ -9,13 +9,19 @@
 namespace plat {
 
 namespace {
-std::unique_ptr<video_backend> g_video;
+// The installed back end, deleted by shutdown() or when another one is installed but never by a
+// destructor at exit: when the connection to the display breaks, the X library ends the program
+// from inside one of its own calls, and a window closed on the way out would wait for the dead
+// display's answer for ever, the program spinning on a core with no window. The system closes
+// what is left when the program ends.
+video_backend* g_video = nullptr;
 bool g_sdl_started = false;
 }  // namespace
 
 void install_video_backend(std::unique_ptr<video_backend> v) {
     detail::reset_video_state();
-    g_video = std::move(v);
+    delete g_video;
+    g_video = v.release();
 }
 
 video_backend& current_video_backend() {
@@ -41,7 +47,8 @@ void init_headless(const headless_options& opt) {
 void shutdown() {
     if (g_video) g_video->close_surface();
     detail::shutdown_io();
-    g_video.reset();
+    delete g_video;
+    g_video = nullptr;
     if (g_sdl_started) {
         SDL_Quit();
         g_sdl_started = false;

@@ -2,10 +2,12 @@
 // exactly the rectangles that changed, and frames drawn from kept calls (as for a window) are
 // the frames drawn call by call, pixel for pixel.
 #include <SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -440,6 +442,38 @@ TEST(PresentSdl, TheFrameOutlivesTheWindowSurfaceItIsDrawnIn) {
                        0xFFFFFFu) != (frame[size_t(y) * 200 + x] & 0xFFFFFFu);
     EXPECT_EQ(differ, 0);
     plat::shutdown();
+}
+
+// A display whose window is closed by its destructor, saying so.
+class closing_display : public plat::video_backend {
+public:
+    ~closing_display() override { std::fputs("window closed\n", stderr); }
+    void set_title(const std::string&) override {}
+    bool mode_exists(int, int, int, int) override { return true; }
+    bool open_surface(int, int, int, int) override { return true; }
+    void close_surface() override {}
+    void present(const uint32_t*, int, int, const std::vector<screen_rect>&) override {}
+    void hide_pointer() override {}
+    bool shows_changes() const override { return true; }
+};
+
+// When the display's connection breaks, the X library ends the program from inside its own call;
+// the window must not be closed on the way out, or the program would wait for the dead display
+// for ever. Ended properly, the back end is closed.
+TEST(VideoBackendDeathTest, TheProgramsEndLeavesTheWindowToTheSystem) {
+    EXPECT_EXIT(
+        {
+            plat::install_video_backend(std::make_unique<closing_display>());
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), testing::Not(testing::HasSubstr("window closed")));
+    EXPECT_EXIT(
+        {
+            plat::install_video_backend(std::make_unique<closing_display>());
+            plat::shutdown();
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), testing::HasSubstr("window closed"));
 }
 
 }  // namespace

@@ -181,7 +181,9 @@ TEST_F(KeeperWithBall, TheKickFliesOnAtItsOwnSpeedIntoOpenPlay) {
             EXPECT_GT(ball->v, 250.0f) << "frame " << f;
             EXPECT_EQ(ball->a, -90.0f) << "frame " << f;
             // The computer lets go of its keeper; a human may take him again with fire.
-            if (!r.human) EXPECT_NE(team[1]->controlled, keeper) << "frame " << f;
+            if (!r.human) {
+                EXPECT_NE(team[1]->controlled, keeper) << "frame " << f;
+            }
         }
         EXPECT_LT(ball->y, 596.0f - 8 * 12 * 250.0f / 480.0f);
         EXPECT_GT(ball->zmax, r.caught_at + 20.0f);  // lofted, not played on along the ground
