@@ -126,9 +126,7 @@ void t_match_keeper_kick::update() {
         // The ball has left his hands like any kicked ball: nobody of his side is steered until
         // the side takes a player again, so open play's dribbling does not slow the ball to his
         // pace while it is still beside him, and no kick of open play starts from it either.
-        team[t]->controlled = nullptr;
-        in.fired = -1;
-        in.fire_time = 0;
+        end_kick(in, *team[t]);
     } else {
         // From now on his side's stick walks him, with the ball ahead of him.
         team[t]->controlled = keeper;

@@ -7,6 +7,9 @@
 
 #include "match/match_world.h"
 
+class t_input;
+class t_team;
+
 // --- The history ring: 3072 ticks of 1/480 s (6.4 s) ----------------------------------------
 // Sets oldframe = frame and returns the next ring index; the caller assigns it to frame.
 int32_t next_frame();
@@ -54,6 +57,9 @@ int32_t facing_player_angle(int32_t i);
 // Side i's kick of this frame: the held kick with its passes, shots, lobs and clearances, the
 // aftertouch, a new kick when fire is pressed with the ball at the feet, and the press count.
 int32_t ball_passkick(int32_t i);
+// A kick has left the foot (or the keeper's hands): the side's fire cools down before another
+// kick can start, and nobody of the side is steered until it takes a player again.
+void end_kick(t_input& in, t_team& t);
 // The tactics targets of match slots 2 to 11 of both sides for the ball's zone (the centre zone
 // with centre_only 1).
 int32_t update_tactics(int32_t centre_only);

@@ -64,12 +64,12 @@ void kick_sound(double factor) {
     plat::play_sound(sound->kick, channel->kick);
 }
 
+}  // namespace
+
 void end_kick(t_input& in, t_team& t) {
     in.fired = -1;
     t.controlled = nullptr;
 }
-
-}  // namespace
 
 int32_t ball_passkick(int32_t side) {
     if (side < 0 || side > 1 || !ball || !p[side] || !team[side]) return 0;
