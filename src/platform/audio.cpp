@@ -72,6 +72,7 @@ private:
 struct channel {
     int id = 0;
     float volume = 1.0f;
+    float mixed_volume = -1.0f;  // at the end of the last piece mixed; below 0 before the first
     sound_ptr snd;
     std::unique_ptr<music_stream> stream;  // streamed music only (SDL back end)
     int64_t pos = 0;                       // next frame to mix
@@ -93,6 +94,17 @@ SDL_AudioDeviceID g_device = 0;
 // for silence (idle menus, the start-up notice); the next sound opens it again at the same rate.
 constexpr auto kSleepAfter = std::chrono::seconds(1);
 bool g_device_asleep = false;
+// Frames the device asks the mixer for at a time: a sound effect is heard within 23 ms of its
+// start; music alone (the menus) has no such hurry and is mixed eight times as much at a time,
+// so the audio thread wakes an eighth as often. The device is opened again with the small
+// buffer when an effect starts, and with the large one once effects have stopped for a while
+// and nothing is heard (the screens after a match, where the music is faded out), so the
+// change is never heard.
+constexpr int kEffectFrames = 1024;
+constexpr int kMusicFrames = 8192;
+int g_device_frames = 0;  // of the open device
+std::chrono::steady_clock::time_point g_effect_seen;  // when the game last saw an effect playing
+bool g_effect_started = false;  // since the game last looked
 bool g_idle = false;  // nothing played when the game last looked
 std::chrono::steady_clock::time_point g_idle_since;
 bool g_device_tried = false;
@@ -105,6 +117,8 @@ bool g_bare_mixer = false;
 bool g_logging = true;  // tests: the mixer runs when asked, with no device
 std::vector<headless::audio_event> g_log;
 std::vector<std::string> g_headless_drivers{"headless"};
+
+int32_t to_gain(float volume) { return static_cast<int32_t>(volume * 256.0f + 0.5f); }
 
 void mix_callback(void*, Uint8* stream, int len) {
     int16_t* out = reinterpret_cast<int16_t*>(stream);
@@ -120,20 +134,30 @@ void mix_callback(void*, Uint8* stream, int len) {
                 continue;
             }
             const sound& s = *ch->snd;
-            int32_t gain = static_cast<int32_t>(ch->volume * 256.0f + 0.5f);  // volume in 1/256
+            // Volume in 1/256. A volume changed since the last piece is reached over this one,
+            // so a fade goes smoothly however long the pieces are.
+            const int32_t gain = to_gain(ch->volume);
+            const int32_t from = ch->mixed_volume < 0.0f ? gain : to_gain(ch->mixed_volume);
+            ch->mixed_volume = ch->volume;
+            auto gain_at = [&](int f) { return from == gain ? gain : from + (gain - from) * (f + 1) / frames; };
             if (s.streamed) {
                 static thread_local std::vector<int16_t> piece;
                 piece.resize(static_cast<size_t>(samples));
                 int got = ch->stream ? ch->stream->read(piece.data(), frames) : 0;
-                for (int i = 0; i < got * kOutChannels; ++i) acc[i] += piece[i] * gain;
+                for (int f = 0; f < got; ++f) {
+                    const int32_t g = gain_at(f);
+                    acc[f * 2] += piece[f * 2] * g;
+                    acc[f * 2 + 1] += piece[f * 2 + 1] * g;
+                }
                 if (got < frames) ch->playing = false;
                 continue;
             }
             const int step = s.channels;
             for (int f = 0; f < frames && ch->playing; ++f) {
                 const int16_t* src = &s.pcm[ch->pos * step];
-                acc[f * 2] += src[0] * gain;
-                acc[f * 2 + 1] += src[step - 1] * gain;
+                const int32_t g = gain_at(f);
+                acc[f * 2] += src[0] * g;
+                acc[f * 2 + 1] += src[step - 1] * g;
                 if (++ch->pos >= s.frames) {
                     if (s.loop)
                         ch->pos = 0;
@@ -147,20 +171,38 @@ void mix_callback(void*, Uint8* stream, int len) {
     for (int i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
 }
 
-// What the mixer asks of the device: 16-bit samples of both sides at the rate, 1024 frames a call.
-SDL_AudioSpec device_spec(int rate) {
+// What the mixer asks of the device: 16-bit samples of both sides at the rate, frames a call.
+SDL_AudioSpec device_spec(int rate, int frames) {
     SDL_AudioSpec want{};
     want.freq = rate;
     want.format = AUDIO_S16SYS;
     want.channels = kOutChannels;
-    want.samples = 1024;
+    want.samples = static_cast<Uint16>(frames);
     want.callback = mix_callback;
     return want;
 }
 
+// Opens the device again at the rate the sounds were decoded for, asked for exactly (SDL
+// converts, should the device now run at another), with frames frames a call, and starts it.
+void open_device(int frames) {
+    const SDL_AudioSpec want = device_spec(g_rate, frames);
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    g_device_frames = g_device != 0 ? frames : 0;
+    if (g_device != 0) SDL_PauseAudioDevice(g_device, 0);
+}
+
+// Closes the device and opens it with another buffer. What the device held and had not played
+// yet is lost; every channel goes on from where the mixer left it.
+void reopen_device(int frames) {
+    SDL_CloseAudioDevice(g_device);
+    open_device(frames);
+    // Should it fail, the next sound played tries again.
+    g_device_asleep = g_device == 0;
+}
+
 // Opens the device the first time sound is needed; "auto" (or nothing chosen) takes SDL's
 // default back end. Without a device the game runs silent and channels never play.
-void ensure_device(const std::string& driver = "auto") {
+void ensure_device(const std::string& driver = "auto", int frames = kEffectFrames) {
     if (g_mode != audio_mode::sdl || g_device_tried) return;
     g_device_tried = true;
     if (!driver.empty() && driver != "auto") SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
@@ -170,11 +212,12 @@ void ensure_device(const std::string& driver = "auto") {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     }
     g_subsystem_started = true;
-    const SDL_AudioSpec want = device_spec(kDefaultRate);
+    const SDL_AudioSpec want = device_spec(kDefaultRate, frames);
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (g_device == 0) return;
     g_rate = have.freq;
+    g_device_frames = frames;
     SDL_PauseAudioDevice(g_device, 0);
 }
 
@@ -184,14 +227,11 @@ constexpr long kMinRate = 1000;
 constexpr long kMaxRate = 384000;
 bool rate_in_range(long rate) { return rate >= kMinRate && rate <= kMaxRate; }
 
-// Opens the device put to sleep again. The sounds were decoded at its first rate, so that rate
-// is asked for exactly (SDL converts, should the device now run at another).
-void wake_device() {
+// Opens the device put to sleep again.
+void wake_device(int frames) {
     g_device_asleep = false;
     g_idle = false;
-    const SDL_AudioSpec want = device_spec(g_rate);
-    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (g_device != 0) SDL_PauseAudioDevice(g_device, 0);
+    open_device(frames);
 }
 
 // Converts PCM of any SDL format to interleaved 16-bit stereo at the output rate, the whole
@@ -427,14 +467,28 @@ void audio_mix(int16_t* out, int frames) {
     mix_callback(nullptr, reinterpret_cast<Uint8*>(out), frames * kOutChannels * static_cast<int>(sizeof(int16_t)));
 }
 
-void audio_frame() {
+void audio_frame() { audio_frame(std::chrono::steady_clock::now()); }
+
+int audio_device_frames() { return g_device != 0 ? g_device_frames : 0; }
+
+void audio_frame(std::chrono::steady_clock::time_point now) {
     if (g_mode != audio_mode::sdl || g_device == 0) return;
-    bool idle = false;
+    bool idle = false, effects = g_effect_started, heard = false;
+    g_effect_started = false;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         idle = g_active.empty();
+        for (const channel_ptr& ch : g_active) {
+            if (!ch->playing) continue;
+            effects = effects || (ch->snd && !ch->snd->streamed);
+            heard = heard || ch->volume > 0.0f;
+        }
     }
-    const auto now = std::chrono::steady_clock::now();
+    if (effects || g_device_frames == kMusicFrames)
+        g_effect_seen = now;
+    else if (!idle && !heard && now - g_effect_seen >= kSleepAfter)
+        reopen_device(kMusicFrames);
+    if (g_device == 0) return;
     if (!idle || !g_idle) {
         g_idle = idle;
         g_idle_since = now;
@@ -444,6 +498,7 @@ void audio_frame() {
     // Only this thread starts channels, so nothing can start between the look and the closing.
     SDL_CloseAudioDevice(g_device);
     g_device = 0;
+    g_device_frames = 0;
     g_device_asleep = true;
     g_idle = false;
 }
@@ -451,6 +506,7 @@ void audio_frame() {
 void audio_shutdown() {
     if (g_device) SDL_CloseAudioDevice(g_device);
     g_device = 0;
+    g_device_frames = 0;
     g_device_asleep = false;
     g_idle = false;
     if (g_subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -527,7 +583,7 @@ sound_ptr load_sound(const std::string& path, bool loop) {
 }
 
 sound_ptr load_music(const std::string& path, bool loop) {
-    ensure_device();
+    ensure_device("auto", kMusicFrames);
     const std::string magic = file_signature(path);
     if (magic.empty()) return nullptr;
     // Anything but Ogg Vorbis (a WAV holds its samples as they are) decodes whole.
@@ -567,12 +623,18 @@ void play_sound(const sound_ptr& s, const channel_ptr& ch) {
     }
     // A streamed track opens its file here, on the game thread; the mixer only decodes.
     std::unique_ptr<music_stream> stream;
-    if (g_device_asleep && s->frames > 0) wake_device();
+    const bool effect = !s->streamed && s->frames > 0;
+    g_effect_started = g_effect_started || effect;
+    if (g_device_asleep && s->frames > 0)
+        wake_device(effect ? kEffectFrames : kMusicFrames);
+    else if (effect && g_device != 0 && g_device_frames != kEffectFrames)
+        reopen_device(kEffectFrames);
     bool device = g_device != 0 || g_bare_mixer;
     if (s->streamed && g_mode == audio_mode::sdl && device) stream = music_stream::open(s->path, s->loop, g_rate);
     std::lock_guard<std::mutex> lock(g_mutex);
     ch->snd = s;
     ch->pos = 0;
+    ch->mixed_volume = -1.0f;
     // The channel's former stream is closed once the lock is released.
     std::swap(ch->stream, stream);
     switch (g_mode) {

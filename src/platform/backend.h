@@ -33,6 +33,9 @@ public:
     // The lent memory is about to be written: returns once the display has read all it was
     // handed (present may return while it still reads).
     virtual void settle() {}
+    // True when the display is known to have sent nothing since the last look but its word
+    // that frames were shown: no input and nothing for the window. False when it cannot tell.
+    virtual bool display_quiet() { return false; }
     // True when the renderer should compare each frame with the one shown and hand over only
     // what changed (a real display); false shows every frame whole.
     virtual bool shows_changes() const = 0;

@@ -2,6 +2,7 @@
 // ends; used only inside the platform layer (and by its tests).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -46,8 +47,12 @@ void audio_use_sdl();
 // No device: channels play for their sound's length in virtual time.
 void audio_use_headless();
 void audio_shutdown();
-// Once a frame on the game thread: a device that has played nothing for a while is closed.
+// Once a frame on the game thread: a device that has played nothing for a while is closed, and
+// one left with music alone, unheard, takes the larger buffer of music again.
 void audio_frame();
+void audio_frame(std::chrono::steady_clock::time_point now);  // tests: at a time of their own
+// Frames a call of the open device; 0 when none is open.
+int audio_device_frames();
 // Headless only: channels never start playing (an audio back end without output).
 void audio_set_never_play(bool never);
 // Headless only: whether what the mixer is asked to do is logged (on at first).

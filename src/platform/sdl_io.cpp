@@ -275,7 +275,16 @@ void sdl_pump() {
         if (frame != pumped_frame) detail::audio_frame();
         pumped_frame = frame;
         pumped_at = now;
-        SDL_PumpEvents();
+        // SDL's pump is the costliest part of an idle frame. When the display has sent nothing
+        // but word of the frames shown, no input has come and it waits, a tenth of a second at
+        // most (the pump also keeps the screen saver away and notes focus changes and signals);
+        // joysticks are read only through it.
+        static std::chrono::steady_clock::time_point full_at;
+        if (g_pad_count > 0 || now - full_at >= std::chrono::milliseconds(100) ||
+            !current_video_backend().display_quiet()) {
+            full_at = now;
+            SDL_PumpEvents();
+        }
     }
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);

@@ -141,6 +141,8 @@ public:
         if (x11_) x11_->settle();
     }
 
+    bool display_quiet() override { return x11_ && x11_->quiet(); }
+
     void hide_pointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
     bool shows_changes() const override { return true; }

@@ -186,6 +186,13 @@ pixel_ctx make_ctx() {
     return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), a.mask_threshold, a.alpha, t.mod};
 }
 
+// For rectangles, lines and glyphs, which lay the tint colour itself: no table of tinted
+// channels (a menu's pulsing bevel is drawn in new greys every frame).
+pixel_ctx make_fill_ctx() {
+    const alpha_table& a = alpha_table_for(g_state.opacity);
+    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), a.mask_threshold, a.alpha, nullptr};
+}
+
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
 
 // Whether the picture's pixels land on the frame buffer as they are: every one opaque, no tint,
@@ -315,14 +322,14 @@ void do_rect(float x, float y, float w, float h) {
     const double ax = abs_x(x), ay = abs_y(y);
     const int x0 = first_px(ax), x1 = first_px(ax + w);
     const int y0 = std::max(first_px(ay), g_clip.y0), y1 = std::min(first_px(ay + h), g_clip.y1);
-    const pixel_ctx c = make_ctx();
+    const pixel_ctx c = make_fill_ctx();
     for (int row = y0; row < y1; ++row) fill_row(row, x0, x1, c);
 }
 
 void do_plot(float x, float y) {
     if (any_nan(x, y)) return;
     const int px = first_px(abs_x(x)), py = first_px(abs_y(y));
-    fill_row(py, px, px + 1, make_ctx());
+    fill_row(py, px, px + 1, make_fill_ctx());
 }
 
 void do_line(float x1, float y1, float x2, float y2) {
@@ -330,7 +337,7 @@ void do_line(float x1, float y1, float x2, float y2) {
     const int64_t X1 = first_px(abs_x(x1)), Y1 = first_px(abs_y(y1));
     const int64_t X2 = first_px(abs_x(x2)), Y2 = first_px(abs_y(y2));
     const int64_t dx = X2 - X1, dy = Y2 - Y1;
-    const pixel_ctx c = make_ctx();
+    const pixel_ctx c = make_fill_ctx();
     // The end point is never drawn; a line to its own start draws nothing.
     if (dy == 0) {
         if (dx > 0) fill_row(int(Y1), int(X1), int(X2), c);
@@ -375,7 +382,7 @@ void do_oval(float x, float y, float w, float h) {
     const double ax = pin(abs_x(x)), ay = pin(abs_y(y));
     const double rx = w / 2.0, ry = h / 2.0, cx = ax + rx, cy = ay + ry;
     const int y0 = std::max(first_px(ay), g_clip.y0), y1 = std::min(first_px(ay + h), g_clip.y1);
-    const pixel_ctx c = make_ctx();
+    const pixel_ctx c = make_fill_ctx();
     for (int row = y0; row < y1; ++row) {
         const double t = (row + 0.5 - cy) / ry;
         if (t * t > 1) continue;
@@ -389,7 +396,7 @@ void do_glyphs(const Text& text, float x, float y) {
     if (text.empty() || any_nan(x, y)) return;
     const int x0 = first_px(abs_x(x)), y0 = first_px(abs_y(y));
     if (y0 >= g_clip.y1 || y0 + builtin_font_height <= g_clip.y0) return;
-    const pixel_ctx c = make_ctx();
+    const pixel_ctx c = make_fill_ctx();
     int gx = x0;
     for (auto ch : text) {
         const unsigned code = static_cast<std::make_unsigned_t<decltype(ch)>>(ch);

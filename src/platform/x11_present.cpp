@@ -129,6 +129,17 @@ public:
         }
     }
 
+    bool quiet() override {
+        if (XEventsQueued(dpy_, QueuedAfterReading) == 0) return true;
+        XEvent e;
+        while (XEventsQueued(dpy_, QueuedAlready) > 0) {
+            XPeekEvent(dpy_, &e);
+            if (!is_completion(dpy_, &e, reinterpret_cast<XPointer>(this))) return false;
+            XNextEvent(dpy_, &e);
+        }
+        return true;
+    }
+
 private:
     static Bool is_completion(Display*, XEvent* e, XPointer self) {
         const auto* me = reinterpret_cast<shm_presenter*>(self);

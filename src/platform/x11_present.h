@@ -25,6 +25,9 @@ public:
     virtual void show(const std::vector<screen_rect>& rects) = 0;
     // Returns once the server has read everything handed over.
     virtual void settle() = 0;
+    // Reads what the server has sent: true when it is nothing but word of frames shown (taken
+    // off Xlib's queue here), false when anything else came (left there for SDL's event pump).
+    virtual bool quiet() = 0;
 };
 
 // Null when the window is not on X11, the display offers no shared memory (a display across the

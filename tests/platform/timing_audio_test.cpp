@@ -298,4 +298,80 @@ TEST_F(Mixer, LoopedMusicStartsOverWithoutAGapAndStopsWhenTold) {
     EXPECT_EQ(mix(2048), std::vector<int16_t>(out.begin(), out.begin() + 4096));
 }
 
+TEST_F(Mixer, AChangedVolumeIsReachedOverThePieceRatherThanAtItsStart) {
+    const std::string path = write_pcm_wav("level.wav", 1, std::vector<int16_t>(8000, 10000));
+    plat::sound_ptr level = plat::load_sound(path, true);
+    std::remove(path.c_str());
+    ASSERT_TRUE(level);
+    plat::channel_ptr ch = plat::play_sound(level);
+    for (int16_t v : mix(1024)) ASSERT_EQ(v, 10000);
+    plat::set_channel_volume(ch, 0.5f);
+    const std::vector<int16_t> fade = mix(1024);
+    EXPECT_GT(fade[0], 9990);
+    EXPECT_EQ(fade[2 * 1023], 5000);
+    for (int f = 1; f < 1024; ++f) ASSERT_LE(fade[2 * f], fade[2 * (f - 1)]) << f;
+    for (int16_t v : mix(1024)) ASSERT_EQ(v, 5000);
+    // Played again, a channel starts at its volume.
+    plat::play_sound(level, ch);
+    for (int16_t v : mix(1024)) ASSERT_EQ(v, 5000);
+}
+
+// The SDL mixer on SDL's dummy sound device, with the game thread's once-a-frame look run at
+// times of the test's own.
+TEST(SoundDevice, MusicAloneTakesTheLargeBufferAndEffectsTheSmallOne) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::detail::audio_use_sdl();
+    using std::chrono::milliseconds;
+    namespace d = plat::detail;
+    plat::sound_ptr music = plat::load_music(TOVU_TEST_FIXTURES "/audio/tone.ogg", true);
+    const std::string path = write_wav("tovu_crowd.wav", 500);
+    plat::sound_ptr crowd = plat::load_sound(path, true);
+    std::remove(path.c_str());
+    ASSERT_TRUE(music && crowd);
+    ASSERT_EQ(d::audio_device_frames(), 8192) << "opened for the menu music";
+
+    const auto t0 = std::chrono::steady_clock::now();
+    plat::channel_ptr tune = plat::play_sound(music);
+    d::audio_frame(t0);
+    EXPECT_EQ(d::audio_device_frames(), 8192);
+    // An effect is heard at once: the device takes the small buffer and the music plays on.
+    plat::channel_ptr noise = plat::play_sound(crowd);
+    EXPECT_EQ(d::audio_device_frames(), 1024);
+    d::audio_frame(t0 + milliseconds(100));
+    EXPECT_TRUE(plat::channel_playing(tune) && plat::channel_playing(noise));
+
+    // The effect stops; the music alone goes back to the large buffer only where it is not heard
+    // and no effect has played for a second.
+    plat::stop_channel(noise);
+    d::audio_frame(t0 + milliseconds(3000));
+    EXPECT_EQ(d::audio_device_frames(), 1024) << "the music is heard";
+    plat::set_channel_volume(tune, 0);
+    d::audio_frame(t0 + milliseconds(3100));
+    EXPECT_EQ(d::audio_device_frames(), 8192);
+    EXPECT_TRUE(plat::channel_playing(tune));
+    plat::set_channel_volume(tune, 1);
+    plat::play_sound(crowd, noise);
+    EXPECT_EQ(d::audio_device_frames(), 1024);
+    plat::stop_channel(noise);
+    plat::set_channel_volume(tune, 0);
+    d::audio_frame(t0 + milliseconds(3500));
+    EXPECT_EQ(d::audio_device_frames(), 1024) << "an effect played half a second ago";
+
+    // With nothing playing the device sleeps; what wakes it chooses the buffer.
+    plat::stop_channel(tune);
+    d::audio_frame(t0 + milliseconds(4000));
+    d::audio_frame(t0 + milliseconds(5100));
+    EXPECT_EQ(d::audio_device_frames(), 0);
+    plat::play_sound(crowd, noise);
+    EXPECT_EQ(d::audio_device_frames(), 1024);
+    plat::stop_channel(noise);
+    d::audio_frame(t0 + milliseconds(6000));
+    d::audio_frame(t0 + milliseconds(7100));
+    plat::play_sound(music, tune);
+    EXPECT_EQ(d::audio_device_frames(), 8192);
+    plat::stop_channel(tune);
+    plat::detail::audio_shutdown();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
