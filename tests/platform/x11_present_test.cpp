@@ -18,6 +18,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// The system's D-Bus library, which SDL opens for a window on X11, keeps memory it never gives
+// back: the sanitized build's leak check leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 using namespace std::chrono_literals;
