@@ -484,9 +484,9 @@ void audio_frame(std::chrono::steady_clock::time_point now) {
             heard = heard || ch->volume > 0.0f;
         }
     }
-    if (effects || g_device_frames == kMusicFrames)
+    if (effects)
         g_effect_seen = now;
-    else if (!idle && !heard && now - g_effect_seen >= kSleepAfter)
+    else if (g_device_frames != kMusicFrames && !idle && !heard && now - g_effect_seen >= kSleepAfter)
         reopen_device(kMusicFrames);
     if (g_device == 0) return;
     if (!idle || !g_idle) {

@@ -180,17 +180,18 @@ const tint_table& tint_table_for(int tr, int tg, int tb) {
     return t;
 }
 
-pixel_ctx make_ctx() {
-    const alpha_table& a = alpha_table_for(g_state.opacity);
-    const tint_table& t = tint_table_for(g_state.tr, g_state.tg, g_state.tb);
-    return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), a.mask_threshold, a.alpha, t.mod};
-}
-
 // For rectangles, lines and glyphs, which lay the tint colour itself: no table of tinted
 // channels (a menu's pulsing bevel is drawn in new greys every frame).
 pixel_ctx make_fill_ctx() {
     const alpha_table& a = alpha_table_for(g_state.opacity);
     return {uint32_t(g_state.tr), uint32_t(g_state.tg), uint32_t(g_state.tb), a.mask_threshold, a.alpha, nullptr};
+}
+
+// For pictures, whose channels are tinted through the table.
+pixel_ctx make_ctx() {
+    pixel_ctx c = make_fill_ctx();
+    c.mod = tint_table_for(g_state.tr, g_state.tg, g_state.tb).mod;
+    return c;
 }
 
 bool tinted() { return g_state.tr != 255 || g_state.tg != 255 || g_state.tb != 255; }
