@@ -250,7 +250,8 @@ team make_team(rng& r, const world_data& w, const team_plan& plan, std::set<std:
     }
     names_used.insert(t.name);
     t.stadium = stadium_name(r, pool, t.city, 15);
-    t.coach = first_name(r, pool, 10) + " " + surname(r, pool, 11);
+    const std::string coach_surname = surname(r, pool, 11);  // drawn before the first name
+    t.coach = first_name(r, pool, 10) + " " + coach_surname;
 
     // Kits: a home pair, then away and third kits in other colours.
     int kit_count = r.chance(50) ? 3 : (r.chance(60) ? 4 : 5);
@@ -309,7 +310,9 @@ team make_team(rng& r, const world_data& w, const team_plan& plan, std::set<std:
         if (p.pt == G) {
             int lo = plan.t->keeper_lo, hi = plan.t->keeper_hi;
             int centre = lo + static_cast<int>((hi - lo) * plan.strength);
-            int price = centre + r.range(-4, 4) - (i == 0 ? 0 : r.range(4, 10));
+            const int spread = r.range(-4, 4);
+            const int below = i == 0 ? 0 : r.range(4, 10);  // the second keeper is cheaper
+            const int price = centre + spread - below;
             p.price = std::clamp(price, 14, 45);
         } else {
             double quality = i < 11 ? 0.2 : (i < 16 ? -0.3 : -0.7);
@@ -781,7 +784,9 @@ bool generate_world(const std::string& out_dir_text, const std::string& tables_d
         for (int s = 0; s < 21; ++s) {
             canvas c = emblems[static_cast<size_t>(s)];
             int p = r.range(0, PAIR_COUNT - 1);
-            recolour_kit(c, PAIRS[p][0], PAIRS[p][1], r.range(0, 22), r.range(0, 22));
+            const int socks = r.range(0, 22);  // drawn before the shorts
+            const int shorts = r.range(0, 22);
+            recolour_kit(c, PAIRS[p][0], PAIRS[p][1], shorts, socks);
             e.push_back({c, STYLE_WORD[s]});
         }
         sections.emplace_back("Standard emblems recoloured", std::move(e));

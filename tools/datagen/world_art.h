@@ -40,6 +40,8 @@ int draw_text(canvas& c, int x, int baseline, const std::string& latin1, int siz
 int text_width(const std::string& latin1, int size_px, bool bold);
 
 // splitmix64: the same numbers on every platform, unlike the standard distributions.
+// Draw each number in its own statement: the compiler chooses the order of the operands of one
+// expression and of the arguments of one call, and another order makes another world.
 class rng {
 public:
     explicit rng(uint64_t seed) : s_(seed) {}

@@ -139,7 +139,9 @@ std::string first_name(rng& r, const name_pool& p, size_t max) {
 
 std::string surname(rng& r, const name_pool& p, size_t max) {
     for (int t = 0; t < 40; ++t) {
-        std::string s = r.pick(p.sur_a) + r.pick(p.sur_b);
+        // The second part is drawn first, as the names have always been made.
+        const std::string& second = r.pick(p.sur_b);
+        std::string s = r.pick(p.sur_a) + second;
         // Prefixes like "AL-" or "BEN " need a word after them.
         if (!s.empty() && s.size() <= max && s.back() != ' ' && s.back() != '-') return s;
     }
@@ -148,7 +150,8 @@ std::string surname(rng& r, const name_pool& p, size_t max) {
 
 std::string city_name(rng& r, const name_pool& p, size_t max) {
     for (int t = 0; t < 40; ++t) {
-        std::string s = r.pick(p.city_a) + r.pick(p.city_b);
+        const std::string& second = r.pick(p.city_b);  // the second part first, as in surname()
+        std::string s = r.pick(p.city_a) + second;
         if (!s.empty() && s.size() <= max) return s;
     }
     return p.city_a[0].substr(0, max);
@@ -156,7 +159,10 @@ std::string city_name(rng& r, const name_pool& p, size_t max) {
 
 std::string club_name(rng& r, const name_pool& p, const std::string& city, size_t max) {
     for (int t = 0; t < 12; ++t) {
-        std::string s = fill(r.pick(p.club), city, surname(r, p, 10), r.pick(p.words));
+        // The word, then the surname, then the pattern: the order the names have always been made in.
+        const std::string& word = r.pick(p.words);
+        const std::string sur = surname(r, p, 10);
+        std::string s = fill(r.pick(p.club), city, sur, word);
         if (s.size() <= max) return s;
     }
     return city.size() <= max ? city : std::string();
@@ -164,7 +170,10 @@ std::string club_name(rng& r, const name_pool& p, const std::string& city, size_
 
 std::string stadium_name(rng& r, const name_pool& p, const std::string& city, size_t max) {
     for (int t = 0; t < 20; ++t) {
-        std::string s = fill(r.pick(p.stadium), city, surname(r, p, 10), r.pick(p.words));
+        // The word, then the surname, then the pattern: the order the names have always been made in.
+        const std::string& word = r.pick(p.words);
+        const std::string sur = surname(r, p, 10);
+        std::string s = fill(r.pick(p.stadium), city, sur, word);
         if (s.size() <= max) return s;
     }
     return "";
