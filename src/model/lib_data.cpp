@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 
 #include "core/common.h"
 #include "core/lib_language.h"
@@ -59,6 +60,43 @@ std::vector<uint8_t> read_team_file(const std::u16string& ext) {
     return std::move(b->bytes());
 }
 
+// --- NUL bytes in a section ------------------------------------------------------------------
+//
+// The reader ends a line at a NUL byte, so a NUL inside a section would move every later line of
+// it up one (the rest of a name read as the tactics, the players' header as a player): a section
+// holding one is refused rather than read shifted.
+
+constexpr int32_t HEADER_LINES = 20;  // the lines between a section's "#" line and its first player
+
+// Where the first NUL byte in the lines a reader takes of a section stands.
+struct nul_place {
+    int32_t line = 0;    // from 1, the "#" line; 0 when those lines hold none
+    int32_t player = 0;  // the place of that line in the player list, the line that ends it included; 0 elsewhere
+};
+
+// Looks through the lines of a section up to line last, or to the end of its player list when
+// last is 0, without moving the reader: in has just read the "#" line.
+nul_place find_nul(line_reader in, int32_t last = 0) {
+    if (in.ended_at_nul()) return {1, 0};
+    for (int32_t n = 2; (last == 0 || n <= last) && !in.eof(); ++n) {
+        const bool empty = in.line().empty();
+        const int32_t player = std::max(n - 1 - HEADER_LINES, 0);
+        if (in.ended_at_nul()) return {n, player};
+        if (player > 0 && empty) break;
+    }
+    return {};
+}
+
+std::string team_named(const std::u16string& ext, int32_t number) {
+    return "data/team_" + shown(ext) + ".qzt, team " + std::to_string(number);
+}
+
+[[noreturn]] void nul_in_team(const std::u16string& ext, int32_t number, const nul_place& at) {
+    const std::string line = at.player > 0 ? "player line " + std::to_string(at.player)
+                                           : "line " + std::to_string(at.line) + " of its section";
+    plat::fatal("Invalid team file: " + team_named(ext, number) + ": " + line + " holds a NUL byte");
+}
+
 bool in_range(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // Table sizes the values of a team file index.
@@ -92,7 +130,7 @@ struct section {
 
     bool read(line_reader& in) {
         std::array<std::string, 21> l;
-        for (size_t i = 1; i <= 20; ++i) l[i] = in.line();
+        for (size_t i = 1; i <= HEADER_LINES; ++i) l[i] = in.line();
         country = cols(l[1], 11, 3);
         name = trim(cols(l[2], 11));
         tactics = num(cols(l[3], 11));
@@ -260,6 +298,7 @@ void load_team(t_team& team) {
     while (in.next_section()) {
         if (section_number(in.line()) != team.number) continue;
         // The first section of the number is the team; a later duplicate is never read.
+        if (const nul_place nul = find_nul(in); nul.line > 0) nul_in_team(team.ext, team.number, nul);
         if (!sec.read(in)) invalid_team_file(team.ext);
         found = true;
         break;
@@ -313,6 +352,8 @@ std::vector<t_team_entry> scan_team_file(const std::u16string& ext) {
     while (in.next_section()) {
         t_team_entry e;
         e.number = section_number(in.line());
+        // The lines listed run to the division, line 5; loading the team refuses a NUL further down.
+        if (const nul_place nul = find_nul(in, 5); nul.line > 0) nul_in_team(ext, e.number, nul);
         in.line();  // country
         e.name = text(trim(cols(in.line(), 11)));
         in.line();  // tactics
@@ -324,31 +365,24 @@ std::vector<t_team_entry> scan_team_file(const std::u16string& ext) {
 
 namespace {
 struct section_players {
-    int32_t count = -1;    // -1 when no section carries the number
-    int32_t nul_line = 0;  // the first player line (from 1) that holds a NUL byte; 0 none
+    int32_t count = -1;  // -1 when no section carries the number
+    nul_place nul;       // the first NUL byte in the lines load_team reads
 };
 
 // The player lines of a team's section (the first section with its number), counted the way
-// load_team reads them: from the 21st line after the "#" line to the first empty line. The
-// count stops at a line holding a NUL byte, which would otherwise read as two lines. A missing
-// file stops the program like load_team.
+// load_team reads them: from the 21st line after the "#" line to the first empty line, and
+// whether a line read holds a NUL byte, in which case the count is of no use. A missing file
+// stops the program like load_team.
 section_players count_section_players(const std::u16string& ext, int32_t number) {
     std::vector<uint8_t> bytes = read_team_file(ext);
     line_reader in(bytes);
     section_players found;
     while (in.next_section()) {
         if (section_number(in.line()) != number) continue;
-        for (int32_t i = 1; i <= 20; ++i) in.line();
+        found.nul = find_nul(in);
+        for (int32_t i = 1; i <= HEADER_LINES; ++i) in.line();
         found.count = 0;
-        while (!in.eof()) {
-            const bool empty = in.line().empty();
-            if (in.ended_at_nul()) {
-                found.nul_line = found.count + 1;
-                break;
-            }
-            if (empty) break;
-            ++found.count;
-        }
+        while (!in.eof() && !in.line().empty()) ++found.count;
         return found;
     }
     return found;
@@ -358,11 +392,9 @@ section_players count_section_players(const std::u16string& ext, int32_t number)
 void load_checked_team(t_team& team) {
     const section_players section = count_section_players(team.ext, team.number);
     const int32_t players = section.count;
-    const std::string which = "data/team_" + shown(team.ext) + ".qzt, team " + std::to_string(team.number);
+    const std::string which = team_named(team.ext, team.number);
     if (players < 0) plat::fatal("Invalid team file: " + which + " is not there");
-    if (section.nul_line > 0)
-        plat::fatal("Invalid team file: " + which + ": player line " + std::to_string(section.nul_line) +
-                    " holds a NUL byte");
+    if (section.nul.line > 0) nul_in_team(team.ext, team.number, section.nul);
     if (players < MIN_PLAYERS || players > MAX_PLAYERS)
         plat::fatal("Invalid team file: " + which + " has " + std::to_string(players) +
                     " players (a team has 16 to 32)");
@@ -379,11 +411,15 @@ std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext)
         int32_t v = num(cols(l, from, len));
         return (v < 0 || v > hi) ? 0 : v;
     };
+    std::set<int32_t> seen;
     while (in.next_section()) {
         int32_t number = section_number(in.line());
+        // An emblem read from lines a NUL byte moved (up to the home kit, line 13) would be made
+        // of other lines' values: that team has none.
+        const bool moved = find_nul(in, 13).line > 0;
         std::vector<std::string> l(13);
         for (size_t i = 1; i <= 12; ++i) l[i] = in.line();
-        if (out.count(number)) continue;
+        if (!seen.insert(number).second || moved) continue;
         t_emblem_fields f;
         std::string country = cols(l[1], 11, 3);
         f.country = text(country);
@@ -404,7 +440,8 @@ std::string backup_file(const std::string& source, const std::string& destinatio
     line_reader in(src->bytes());
     std::string out;
     while (!in.eof()) put_line(out, in.line());
-    if (!plat::write_file_atomic(destination, out.data(), out.size())) return "Cannot save:" + destination;
+    // The backup is as private as the file it copies.
+    if (!plat::write_file_atomic(destination, out.data(), out.size(), source)) return "Cannot save:" + destination;
     return {};
 }
 

@@ -68,17 +68,22 @@ std::string team_backup_path(const std::u16string& ext);
 // national, name, tactics, division, coach, city, stadium, kits and players. The first section
 // with the number is taken. A missing file, a missing section, or a section whose values do not
 // fit the game's tables stops the program with "Invalid team file: data/team_" + ext + ".qzt".
+// A NUL byte in a line it reads (the "#" line, the 20 after it, the player lines and the line
+// that ends them) would move every later line up one: it stops the program with
+// "Invalid team file: data/team_" + ext + ".qzt, team " + number + ": " and the line, a player
+// line as "player line 5" (from 1, the list's first), any other as "line 3 of its section"
+// (from 1, the "#" line), then " holds a NUL byte".
 void load_team(t_team& team);
 
 // Every section of the team file of ext, in file order: number (line 0, columns 11..13), name
 // (line 2 from column 11) and division (line 4, columns 11..13). A missing file stops the program
-// like load_team.
+// like load_team, and so does a NUL byte in those lines of a section, named as load_team names it.
 std::vector<t_team_entry> scan_team_file(const std::u16string& ext);
 
 // Fills a team like load_team, first refusing a section the game cannot use with a message that
-// names the file and the team: no section with the number, a player line holding a NUL byte
-// (named by its place), or fewer than 16 or more than 32 player lines. A refused team stops the
-// game before anything is written.
+// names the file and the team: no section with the number, a NUL byte in a line load_team reads
+// (named as load_team names it), or fewer than 16 or more than 32 player lines. A refused team
+// stops the game before anything is written.
 void load_checked_team(t_team& team);
 
 // What a team's emblem is made from.
@@ -89,12 +94,14 @@ struct t_emblem_fields {
 };
 // The country and home kit of every section of the team file of ext, by team number (the first
 // section of a number counts), each value kept within its table, so that a team the game would
-// refuse still has its emblem. An empty map when the file cannot be read.
+// refuse still has its emblem. A section with a NUL byte up to its home kit has none, as the
+// lines after it are not where they belong. An empty map when the file cannot be read.
 std::map<int32_t, t_emblem_fields> read_emblem_fields(const std::u16string& ext);
 
 // Copies a file line by line, ending every line with CR LF, to destination (written through a
-// temporary file). Empty when done, else "Cannot read:" + source or "Cannot save:" + destination,
-// the destination then as it was: the caller shows it and the game goes on.
+// temporary file), which takes the source's permission bits (see plat::write_file_atomic). Empty
+// when done, else "Cannot read:" + source or "Cannot save:" + destination, the destination then
+// as it was: the caller shows it and the game goes on.
 std::string backup_file(const std::string& source, const std::string& destination);
 
 // Rebuilds the team file of team.ext from its backup, with the team's section replaced by the

@@ -167,11 +167,12 @@ void remove_stale_temps(const std::string& folder, const std::string& prefix, co
     }
 }
 
-// Creates a fresh temporary file for base and locks it; -1 when none can be made.
-int create_temp(const std::string& prefix, const std::string& base, std::string& tmp) {
+// Creates a fresh temporary file for base, of mode (less the umask), and locks it; -1 when none
+// can be made.
+int create_temp(const std::string& prefix, const std::string& base, mode_t mode, std::string& tmp) {
     for (int i = 0; i < temp_name_tries; ++i) {
         tmp = prefix + base + temp_mark + (g_temp_suffix ? g_temp_suffix() : random_suffix());
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return -1;
@@ -201,7 +202,7 @@ namespace detail {
 void set_temp_name_source(std::string (*next_suffix)()) { g_temp_suffix = next_suffix; }
 }  // namespace detail
 
-bool write_file_atomic(const std::string& path, const void* data, size_t n) {
+bool write_file_atomic(const std::string& path, const void* data, size_t n, const std::string& copy_of) {
     const size_t slash = path.rfind('/');
     const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string base = path.substr(prefix.size());
@@ -215,13 +216,24 @@ bool write_file_atomic(const std::string& path, const void* data, size_t n) {
     if (replaces && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
         return false;
 
+    // The new file takes the old one's permissions, or a copy its original's: a private file
+    // stays private. Until they are set it is the owner's alone, so that nobody can open it
+    // before and read it after.
+    mode_t mode = 0644;
+    const bool keeps_bits = replaces || !copy_of.empty();
+    if (replaces) mode = old.st_mode & 0777;
+    if (!copy_of.empty()) {
+        struct stat original {};
+        if (::stat(copy_of.c_str(), &original) != 0) return false;
+        mode = (original.st_mode & 0777) | S_IWUSR;
+    }
+
     remove_stale_temps(folder, prefix, base);
     std::string tmp;
-    int fd = create_temp(prefix, base, tmp);
+    int fd = create_temp(prefix, base, keeps_bits ? 0600 : mode, tmp);
     if (fd < 0) return false;
-    // The new file takes the old one's permissions: a private file stays private.
-    bool ok = (!replaces || ::fchmod(fd, old.st_mode & 0777) == 0) &&
-              write_all(fd, static_cast<const uint8_t*>(data), n) && ::fsync(fd) == 0;
+    bool ok = (!keeps_bits || ::fchmod(fd, mode) == 0) && write_all(fd, static_cast<const uint8_t*>(data), n) &&
+              ::fsync(fd) == 0;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
     // The lock goes with the descriptor, after the rename; past the sync the close has nothing

@@ -119,8 +119,11 @@ void copy_stream(stream& src, stream& dst, size_t chunk = 4096);
 // (never a link that was there), synced before the rename, and the folder is synced after it;
 // temporary files of path that a killed save left behind are removed first. Two programs
 // saving one file at once both succeed, one after the other. The new file keeps the permissions
-// of the one it replaces; a file that is read-only (no write bit, or not writable by this
-// process) is never replaced, and the save fails.
-bool write_file_atomic(const std::string& path, const void* data, size_t n);
+// of the one it replaces, and a file that replaces none follows the umask; a file that is
+// read-only (no write bit, or not writable by this process) is never replaced, and the save fails.
+// A copy names its original in copy_of: it then takes the original's permission bits instead,
+// the owner's write bit added so that a later copy can replace it (a copy of a private file is
+// private too), and without its original the save fails.
+bool write_file_atomic(const std::string& path, const void* data, size_t n, const std::string& copy_of = {});
 
 }  // namespace plat

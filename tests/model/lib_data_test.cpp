@@ -3,10 +3,12 @@
 #include "model/lib_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/common.h"
 #include "model/t_team.h"
@@ -344,6 +346,66 @@ TEST(TeamFile, CheckedLoadNamesAPlayerLineHoldingANul) {
     }
 }
 
+TEST(TeamFile, ANulInASectionIsRefusedNamingItsLineByEveryReaderOfThatLine) {
+    // A NUL reads as a line end, so every later line of the section would move up one: the rest
+    // of a name read as the tactics, the players' header as one more player. Each reader refuses
+    // the lines it reads instead (the team list those it lists, an emblem those it is made from)
+    // and names the line: a player line by its place in the list, any other by its place in the
+    // section, the "#" line being line 1. The sound team before it reads as ever.
+    struct nul_case {
+        const char* what;
+        size_t line;  // index in section_lines, 0 the "#" line
+        std::string text;
+        const char* named;
+        bool listed;      // the team list still reads the section
+        bool has_emblem;  // an emblem is still made from it
+    };
+    using namespace std::string_literals;
+    const std::string player5 = player_line(5, 5, "FIELDER", 3, 14, "2   2   2   2   2   2   2   ");
+    const std::vector<nul_case> cases = {
+        {"the name", 2, "Name     :KES\0TRA UNITED"s, "line 3 of its section", false, false},
+        {"the end of the name", 2, "Name     :KESTRA UNITED\0"s, "line 3 of its section", false, false},
+        {"the \"#\" line past the number", 0, "#TEAM     002 \0"s, "line 1 of its section", false, false},
+        {"the division", 4, "Division :1\0"s, "line 5 of its section", false, false},
+        {"the coach's name", 5, "CoachName:M.\0OLLERBY"s, "line 6 of its section", true, false},
+        {"the home kit", 12, "Home      1      2  \0   3      4      5      "s, "line 13 of its section", true, false},
+        {"the second goalkeeper's kit", 18, "Goalie2   0\0"s, "line 19 of its section", true, true},
+        {"the players' header", 20, "PLAYERS___Number\0"s, "line 21 of its section", true, true},
+        {"a player line", 25, player5.substr(0, 20) + '\0' + player5.substr(21), "player line 5", true, true},
+        {"the line that ends the list", 37, std::string(1, '\0'), "player line 17", true, true},
+    };
+    for (const nul_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_folder g;
+        auto damaged = section_lines("002");
+        damaged[c.line] = c.text;
+        put("data/team_abc.qzt", join(section_lines("001")) + join(damaged));
+        const std::string message =
+            std::string("^Invalid team file: data/team_abc.qzt, team 2: ") + c.named + " holds a NUL byte\n$";
+        EXPECT_EXIT(load(u"abc", 2), ::testing::ExitedWithCode(255), message);
+        auto checked = std::make_shared<t_team>();
+        checked->ext = u"abc";
+        checked->number = 2;
+        EXPECT_EXIT(load_checked_team(*checked), ::testing::ExitedWithCode(255), message);
+        EXPECT_EQ(load(u"abc", 1)->name, u"KESTRA UNITED");
+        if (c.listed) {
+            const auto e = scan_team_file(u"abc");
+            ASSERT_EQ(e.size(), 2u);
+            EXPECT_EQ(e[1].number, 2);
+            EXPECT_EQ(e[1].name, u"KESTRA UNITED");
+            EXPECT_EQ(e[1].division, 1);
+        } else {
+            EXPECT_EXIT(scan_team_file(u"abc"), ::testing::ExitedWithCode(255), message);
+        }
+        const auto emblems = read_emblem_fields(u"abc");
+        EXPECT_EQ(emblems.count(1), 1u);
+        EXPECT_EQ(emblems.count(2), c.has_emblem ? 1u : 0u);
+        if (c.has_emblem) {
+            EXPECT_EQ(emblems.at(2).home.socks, 5);
+        }
+    }
+}
+
 TEST(TeamFile, EmblemFieldsKeepValuesInTheirTablesAndTheFirstSectionOfANumber) {
     game_folder g;
     auto national = section_lines("001");
@@ -404,6 +466,47 @@ TEST(TeamBackup, CopiesLinesWithCrLf) {
         EXPECT_FALSE(fs::exists("blocked.qz0"));
     }
     EXPECT_EQ(backup_file("src.qzt", "blocked.qz0"), "");
+}
+
+TEST(TeamBackup, TakesThePermissionsOfTheFileItCopies) {
+    // A team file the user keeps private must not leave a copy that every user can read, whatever
+    // the umask and whatever backup was there before. The owner may always write the backup, so
+    // that the next one can replace it.
+    game_folder g;
+    using p = fs::perms;
+    const p rw = p::owner_read | p::owner_write;
+    const p shared = rw | p::group_read | p::others_read;
+    struct row {
+        const char* what;
+        p team;
+        std::optional<p> old_backup;
+        p backup;
+    };
+    const row rows[] = {
+        {"private, first backup", rw, std::nullopt, rw},
+        {"shared, first backup", shared, std::nullopt, shared},
+        {"private over a shared backup", rw, shared, rw},
+        {"shared over a private backup", shared, rw, shared},
+        {"the group may read", rw | p::group_read, shared, rw | p::group_read},
+        {"read-only", p::owner_read | p::group_read, std::nullopt, rw | p::group_read},
+    };
+    const mode_t old_umask = ::umask(022);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        put("data/team_abc.qzt", join(section_lines("001")));
+        fs::permissions("data/team_abc.qzt", r.team);
+        fs::remove("data/team_abc.qz0");
+        if (r.old_backup) {
+            put("data/team_abc.qz0", "an older backup");
+            fs::permissions("data/team_abc.qz0", *r.old_backup);
+        }
+        EXPECT_EQ(backup_file("data/team_abc.qzt", "data/team_abc.qz0"), "");
+        EXPECT_EQ(fs::status("data/team_abc.qz0").permissions(), r.backup);
+        EXPECT_EQ(get("data/team_abc.qz0"), join(section_lines("001")));
+        EXPECT_EQ(backup_file("data/team_abc.qzt", "data/team_abc.qz0"), "");  // the next team opened
+        EXPECT_EQ(fs::status("data/team_abc.qzt").permissions(), r.team);
+    }
+    ::umask(old_umask);
 }
 
 TEST(TeamWriter, WrittenTeamReadsBackIdentically) {

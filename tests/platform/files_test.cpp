@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,41 @@ TEST(Files, ASaveKeepsTheFilesPermissionsAndNeverReplacesAReadOnlyFile) {
         EXPECT_EQ(get(d / "team.qzt"), r.saved ? "new" : "old contents");
         fs::remove(d / "team.qzt");
     }
+}
+
+TEST(Files, ACopyTakesItsOriginalsPermissionsAndANewFileFollowsTheUmask) {
+    temp_dir d;
+    using p = fs::perms;
+    const p rw = p::owner_read | p::owner_write;
+    const p shared = rw | p::group_read | p::others_read;
+    const mode_t old_umask = ::umask(022);
+    EXPECT_TRUE(plat::write_file_atomic(d / "wide.ini", "x", 1));
+    EXPECT_EQ(fs::status(d / "wide.ini").permissions(), shared);
+    ::umask(077);
+    EXPECT_TRUE(plat::write_file_atomic(d / "narrow.ini", "x", 1));
+    EXPECT_EQ(fs::status(d / "narrow.ini").permissions(), rw);
+    ::umask(022);
+
+    // A copy has its original's bits, the owner's write bit added so that it can be replaced in
+    // turn, as a new file and over an older copy of other bits.
+    struct row {
+        const char* what;
+        p original, copy;
+    };
+    put(d / "team.qzt", "original");
+    for (const row& r : {row{"private", rw, rw}, row{"shared", shared, shared}, row{"private again", rw, rw},
+                         row{"read-only", p::owner_read | p::group_read, rw | p::group_read}}) {
+        SCOPED_TRACE(r.what);
+        fs::permissions(d / "team.qzt", r.original);
+        EXPECT_TRUE(plat::write_file_atomic(d / "team.qz0", "copy", 4, d / "team.qzt"));
+        EXPECT_EQ(fs::status(d / "team.qz0").permissions(), r.copy);
+        EXPECT_EQ(get(d / "team.qz0"), "copy");
+    }
+    // Without its original a copy is not made, and the older copy stays whole.
+    EXPECT_FALSE(plat::write_file_atomic(d / "team.qz0", "lost", 4, d / "gone.qzt"));
+    EXPECT_EQ(get(d / "team.qz0"), "copy");
+    EXPECT_EQ(names_in(d), (std::set<std::string>{"wide.ini", "narrow.ini", "team.qzt", "team.qz0"}));
+    ::umask(old_umask);
 }
 
 TEST(Files, LinksAtTemporaryNamesRedirectNothing) {
