@@ -26,6 +26,21 @@ pixmap_ptr load_pixmap(const std::string& folder, const std::string& file);
 void check_picture_size(const std::string& path, int32_t width, int32_t height, int32_t want_width,
                         int32_t want_height);
 
+// The sizes in pixels of the sheets both the match and the tactics editor draw in cells: 8
+// columns of cells (one per facing) by 20 rows of poses, 32 pixels an outfield player's cell and
+// 50 a goalkeeper's (and each shadow cell); hair in 8 x 10 cells 21 pixels apart; the ball's four
+// roll cells and its shadow cell of 8 pixels in one row; ten shirt digits of 8 x 10 pixels.
+inline constexpr int32_t PLAYER_SHEET_W = 8 * 32;
+inline constexpr int32_t PLAYER_SHEET_H = 20 * 32;
+inline constexpr int32_t KEEPER_SHEET_W = 8 * 50;
+inline constexpr int32_t KEEPER_SHEET_H = 20 * 50;
+inline constexpr int32_t HAIR_SHEET_W = 8 * 21;
+inline constexpr int32_t HAIR_SHEET_H = 10 * 21;
+inline constexpr int32_t BALL_SHEET_W = 5 * 8;
+inline constexpr int32_t BALL_SHEET_H = 8;
+inline constexpr int32_t NUMBER_SHEET_W = 10 * 8;
+inline constexpr int32_t NUMBER_SHEET_H = 10;
+
 // A copy of frame 0, masked and dynamic (flags 9) whatever the source's flags.
 image_ptr copy_image(const image_ptr& src);
 image_ptr image_from_pixmap(const pixmap_ptr& pm, int32_t mask_colour);

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/lib_image.h"
 #include "core/lib_language.h"
+#include "core/lib_main.h"
 #include "core/lib_misc.h"
 #include "core/t_backgrounds.h"
 #include "core/t_game_action_queue.h"
@@ -32,6 +33,26 @@ constexpr int32_t BALL_GRID[4] = {64, 155, 324, 472};
 constexpr int32_t PLAYER_GRID[4] = {44, 130, 364, 522};
 constexpr int32_t KEEPER_GRID[4] = {40, 110, 372, 562};
 constexpr int32_t ROW_Y0 = 110, ROW_H = 18;
+
+// Sizes in pixels of the editor's own pictures: the board, drawn whole at 396 x 576; the star
+// rows, 0 to 9 stars in rows of 64 x 16; the flag sheet, 16 flags a row in cells of 21 x 11 for
+// the 256 nationalities, then the unknown flag's row. The sheets the match draws too are sized in
+// core/lib_image.h.
+constexpr int32_t BOARD_W = 396, BOARD_H = 576;
+constexpr int32_t STARS_W = 64, STAR_ROW_H = 16, STARS_H = 10 * STAR_ROW_H;
+constexpr int32_t FLAG_SHEET_W = 16 * 21, FLAG_SHEET_H = 17 * 11;
+
+// A picture of another size than the editor draws it at would show the wrong cells, or parts of
+// none: it stops the program like a damaged one, with "Error while loading: " + path.
+plat::image_ptr sized(const std::string& path, plat::image_ptr img, int32_t width, int32_t height) {
+    check_picture_size(path, img->width(), img->height(), width, height);
+    return img;
+}
+
+// "images/" + file, loaded by the guarded loader, then checked to be width x height pixels.
+plat::image_ptr load_sized(const std::string& file, int32_t flags, int32_t mask_colour, int32_t width, int32_t height) {
+    return sized("images/" + file, load_image("images", file, flags, mask_colour), width, height);
+}
 
 constexpr tactics_look::colours copy_look{0x1769BD, 0x3A90E8, 0x10447A};
 constexpr tactics_look::colours flip_look{0x536B90, 0x7090C2, 0x263142};
@@ -95,24 +116,32 @@ t_menu_edit_tactics::t_menu_edit_tactics() {
     }
 
     // Pictures. The flag sheet is not masked; the number sheet takes the mask colour in force.
-    if (team->national == 0) img_pflags = load_image("images", "flags_t.png", IMG_FLAG_PLAIN, 0xFF3399);
-    img_number = load_image("images", "number.png", IMG_FLAG_MASKED, 0);
-    img_ball = load_image("images", "ball.png", IMG_FLAG_MASKED, 0x00FF00);
-    img_copy_ball = load_image("images", "ballsnow.png", IMG_FLAG_MASKED, 0x00FF00);
-    img_stars = load_image("images", "stars.png", IMG_FLAG_MASKED, 0x0000CC);
+    if (team->national == 0)
+        img_pflags = load_sized("flags_t.png", IMG_FLAG_PLAIN, 0xFF3399, FLAG_SHEET_W, FLAG_SHEET_H);
+    img_number = load_sized("number.png", IMG_FLAG_MASKED, 0, NUMBER_SHEET_W, NUMBER_SHEET_H);
+    img_ball = load_sized("ball.png", IMG_FLAG_MASKED, 0x00FF00, BALL_SHEET_W, BALL_SHEET_H);
+    img_copy_ball = load_sized("ballsnow.png", IMG_FLAG_MASKED, 0x00FF00, BALL_SHEET_W, BALL_SHEET_H);
+    img_stars = load_sized("stars.png", IMG_FLAG_MASKED, 0x0000CC, STARS_W, STARS_H);
     t_color_replacement_list list;
     list.add(0xFCFCFC, 0xFCFC00);  // white letters turn yellow
     // The font sheets are drawn on pure blue, their mask colour.
-    img_ucode10y = load_and_edit_png("images/ucode_10.png", list, IMG_FLAG_MASKED, MASK_BLUE);
+    const std::string font = "images/ucode_10.png";
+    img_ucode10y = sized(font, load_and_edit_png(font, list, IMG_FLAG_MASKED, MASK_BLUE), font_sheet_width(10),
+                         font_sheet_height(10));
     list.clear();
     list.add(0x404040, 0x242424);  // a darker shadow than on the pitch
-    plat::image_ptr shadow = load_and_edit_png("images/player/shadows/player_0.png", list, IMG_FLAG_MASKED, 0x00F700);
+    // The shadow cells are laid out like a goalkeeper's sheet.
+    const std::string shadow_path = "images/player/shadows/player_0.png";
+    plat::image_ptr shadow = sized(shadow_path, load_and_edit_png(shadow_path, list, IMG_FLAG_MASKED, 0x00F700),
+                                   KEEPER_SHEET_W, KEEPER_SHEET_H);
 
     // The whole squad is dressed and posed standing, facing down the board; the team keeps it.
     for (const auto& p : team->players) {
-        p->img = p->load_image();
+        const bool keeper = p->pt == ROLE_G;
+        p->img = sized(p->sheet_path(), p->load_image(), keeper ? KEEPER_SHEET_W : PLAYER_SHEET_W,
+                       keeper ? KEEPER_SHEET_H : PLAYER_SHEET_H);
         p->shadow[0] = shadow;
-        p->hair = p->load_hair();
+        p->hair = sized(p->hair_path(), p->load_hair(), HAIR_SHEET_W, HAIR_SHEET_H);
         p->fmx = 2;
         p->fmy = 1;
     }
@@ -122,8 +151,8 @@ t_menu_edit_tactics::t_menu_edit_tactics() {
         gettext(u"EDIT TACTICS") + u" (" + tactics_name[static_cast<size_t>(menu->tactics_to_edit)] + u")", 0);
 
     w_tactics_board = std::make_shared<t_picture>();
-    w_tactics_board->image = load_image("images", "tactics_board.png", IMG_FLAG_PLAIN, 0);
-    w_tactics_board->set_geometry(40, 110, 396, 576);
+    w_tactics_board->image = load_sized("tactics_board.png", IMG_FLAG_PLAIN, 0, BOARD_W, BOARD_H);
+    w_tactics_board->set_geometry(40, 110, BOARD_W, BOARD_H);
     add(w_tactics_board);
 
     auto make_ball = [this](const plat::image_ptr& img, const char* on_update, const char* on_fire) {
@@ -204,7 +233,7 @@ t_menu_edit_tactics::t_menu_edit_tactics() {
         auto stars = std::make_shared<t_picture>();
         stars->image = img_stars;
         stars->set_geometry(0, y, 64, 18);
-        stars->set_frame(64, 16, 0, 0);
+        stars->set_frame(STARS_W, STAR_ROW_H, 0, 0);
         w_stars[r] = add(stars);
     }
     update_player_buttons();

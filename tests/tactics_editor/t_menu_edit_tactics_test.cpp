@@ -1,6 +1,9 @@
 // The board editor: its state when it opens, zone choice, piece moves with and without
-// mirroring, zone copies, FLIP, UNDO, and the line-up rows with swapping and pairing.
+// mirroring, zone copies, FLIP, UNDO, the line-up rows with swapping and pairing, and the
+// pictures it refuses.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/t_settings.h"
 #include "model/data_tactics_order.h"
@@ -8,6 +11,7 @@
 #include "tactics_editor_fixture.h"
 
 using tactics_test::editor_world;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -298,6 +302,61 @@ TEST_F(board_test, ANationalTeamGetsNoFlagSheetAndTheTitleFollowsTheSlotName) {
     EXPECT_FALSE(e.w_nat_flag[1]->img_pflags);
     EXPECT_EQ(e.w_type[1]->x, 793);
     EXPECT_EQ(e.widgets[0]->text, u"EDIT TACTICS (LOADED)");
+}
+
+// Writes bytes at path in place of the build's file linked there; linked folders on the way
+// become folders of links first, so nothing is ever written into the build.
+void replace_file(const fs::path& path, const std::string& bytes) {
+    fs::path folder;
+    for (const auto& part : path.parent_path()) {
+        folder /= part;
+        if (!fs::is_symlink(folder)) continue;
+        const fs::path target = fs::canonical(folder);
+        fs::remove(folder);
+        fs::create_directory(folder);
+        for (const auto& e : fs::directory_iterator(target)) fs::create_symlink(e.path(), folder / e.path().filename());
+    }
+    fs::remove(path);
+    tactics_test::put(path, bytes);
+}
+
+TEST_F(board_test, APictureOfAnotherSizeThanTheBoardDrawsItAtStopsTheEditorNamingIt) {
+    auto& e = enter();
+    ASSERT_EQ(e.team->national, 0);  // a club's editor loads the flag sheet too
+    std::string keeper_sheet, outfield_sheet, hair;
+    for (const auto& p : e.team->players) {
+        (p->pt == ROLE_G ? keeper_sheet : outfield_sheet) = p->sheet_path();
+        hair = p->hair_path();
+    }
+    ASSERT_FALSE(keeper_sheet.empty() || outfield_sheet.empty());
+    struct row {
+        std::string file;
+        int w, h;
+    };
+    const std::vector<row> rows = {
+        {"images/tactics_board.png", 396, 577},
+        {"images/stars.png", 64, 144},  // no row of nine stars
+        {"images/flags_t.png", 320, 187},
+        {"images/number.png", 72, 10},
+        {"images/ball.png", 32, 8},  // no shadow cell
+        {"images/ballsnow.png", 40, 16},
+        {"images/ucode_10.png", font_sheet_width(10), font_sheet_height(10) - 1},
+        {"images/player/shadows/player_0.png", 200, 500},
+        {keeper_sheet, 256, 640},  // an outfield player's sheet for the goalkeeper
+        {outfield_sheet, 400, 1000},
+        {hair, 168, 209},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file);
+        const std::string good = tactics_test::get(r.file);
+        ASSERT_FALSE(good.empty());
+        replace_file(r.file, png_test::indexed_png(r.w, r.h, {0x000000, 0x404040},
+                                                   std::vector<uint8_t>(size_t(r.w) * size_t(r.h), 1)));
+        EXPECT_EXIT(open(70), testing::ExitedWithCode(255), "Error while loading: " + r.file);
+        replace_file(r.file, good);
+    }
+    open(70);  // the pictures put back all fit
+    EXPECT_TRUE(editor().img_pflags && editor().w_tactics_board->image);
 }
 
 TEST_F(board_test, NameClicksSwapPlayersWithoutAnEditAndFaceClicksPairPlaces) {

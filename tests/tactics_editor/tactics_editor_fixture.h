@@ -83,6 +83,12 @@ protected:
             for (const auto& e : fs::directory_iterator(build / "images" / "player"))
                 if (!fs::exists("images/player" / e.path().filename()))
                     fs::create_symlink(e.path(), "images/player" / e.path().filename());
+        // The game's own 10-pixel font in place of the menu world's stand-in: the editor refuses
+        // a font sheet of another size than its glyph cells, as start-up does.
+        if (fs::exists(build / "images" / "ucode_10.png")) {
+            fs::remove("images/ucode_10.png");
+            fs::create_symlink(build / "images" / "ucode_10.png", "images/ucode_10.png");
+        }
         fs::create_directories("tactics");
         fs::create_symlink(build / "tactics" / "preset", "tactics/preset");
         // Stand-ins for match art the build does not hold: outfield and keeper sheets, hair, the

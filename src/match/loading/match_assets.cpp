@@ -84,23 +84,25 @@ std::string pitch_tile_path(int32_t column, int32_t row) {
     return "images/stadium/generic_" + std::to_string(column) + std::to_string(row) + ".png";
 }
 
-// The pictures the match draws in cells (in "images"), with the size of the cells' layout.
+// The pictures the match draws in cells or lays as tiles (in "images"), with the size of the
+// cells' layout or of the tile.
 struct t_cell_picture {
     const char* file;
     int32_t width, height;
 };
 constexpr t_cell_picture CELL_PICTURES[] = {
-    {"flagpost.png", 17 * 36, 30},    // still, then two cells for each of 8 wind directions
-    {"coach.png", 6 * 29, 29},        // standing, then the cells of his gestures
-    {"replay.png", 16 * 40, 2 * 46},  // the turning replay mark
-    {"rspeed.png", 3 * 29, 3 * 29},   // the replay's speeds
-    {"wind.png", 8 * 30, 2 * 30},     // direction across, speed down
-    {"rain.png", 4 * 30, 30},         // a drop as it falls
-    {"snow.png", 3 * 3, 3},           // three sizes of flake
-    {"time.png", 10 * 12 + 48, 20},   // ten digits, then the minutes' box
-    {"score.png", 11 * 24, 38},       // ten digits and the dash
-    {"number.png", 10 * 8, 10},       // ten digits
-    {"tactics.png", 2 * 82, 66},      // the heads of the bench panels
+    {"flagpost.png", 17 * 36, 30},                   // still, then two cells for each of 8 wind directions
+    {"coach.png", 6 * 29, 29},                       // standing, then the cells of his gestures
+    {"replay.png", 16 * 40, 2 * 46},                 // the turning replay mark
+    {"rspeed.png", 3 * 29, 3 * 29},                  // the replay's speeds
+    {"wind.png", 8 * 30, 2 * 30},                    // direction across, speed down
+    {"rain.png", 4 * 30, 30},                        // a drop as it falls
+    {"snow.png", 3 * 3, 3},                          // three sizes of flake
+    {"fog.png", FOG_TILE_SIZE, FOG_TILE_SIZE},       // one tile, laid edge to edge over the screen
+    {"time.png", 10 * 12 + 48, 20},                  // ten digits, then the minutes' box
+    {"score.png", 11 * 24, 38},                      // ten digits and the dash
+    {"number.png", NUMBER_SHEET_W, NUMBER_SHEET_H},  // ten shirt digits
+    {"tactics.png", 2 * 82, 66},                     // the heads of the bench panels
 };
 
 // A picture of the table of another size than its cells stops the loading, naming it.
@@ -352,7 +354,7 @@ t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_eff
     if (weather_effect >= 0 && weather_effect < 4) {
         pics.weather_effect = weather_effect;
         pics.weather = load_image(folder, WEATHER_FILES[weather_effect], plat::IMG_MASKED, 0);
-        check_cells(WEATHER_FILES[weather_effect], pics.weather);  // the fog is drawn whole, at its own size
+        check_cells(WEATHER_FILES[weather_effect], pics.weather);
         if (weather_effect == 3) {
             pics.fog_w = pics.weather->width();
             pics.fog_h = pics.weather->height();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lib_image.h"
 #include "platform/files.h"
 #include "platform/image.h"
 
@@ -18,20 +19,13 @@ class t_sprite;
 class t_team;
 
 // --- Picture sizes ---------------------------------------------------------------------------
-// The sizes in pixels the match draws its sheets at: 8 columns of cells (one per facing) by 20
-// rows of poses, 32 pixels an outfield player's cell and 50 a goalkeeper's (and each shadow
-// cell); hair in 8 x 10 cells 21 pixels apart; the ball's four roll cells and its shadow cell of
-// 8 pixels in one row. A picture of another size stops the match loading with
-// "Error while loading: " + its file.
+// The sizes in pixels the match draws its pictures at: the pitch tiles here, the sheets of the
+// players, hair, shadows, ball and shirt digits in core/lib_image.h, and the fog's tile. A picture
+// of another size stops the match loading with "Error while loading: " + its file.
 inline constexpr int32_t PITCH_TILE_SIZE = 512;
-inline constexpr int32_t PLAYER_SHEET_W = 8 * 32;
-inline constexpr int32_t PLAYER_SHEET_H = 20 * 32;
-inline constexpr int32_t KEEPER_SHEET_W = 8 * 50;
-inline constexpr int32_t KEEPER_SHEET_H = 20 * 50;
-inline constexpr int32_t HAIR_SHEET_W = 8 * 21;
-inline constexpr int32_t HAIR_SHEET_H = 10 * 21;
-inline constexpr int32_t BALL_SHEET_W = 5 * 8;
-inline constexpr int32_t BALL_SHEET_H = 8;
+// The fog is one tile laid edge to edge over the screen, so its size sets the number of draws a
+// frame: a 1 x 1 picture would be drawn some 790,000 times.
+inline constexpr int32_t FOG_TILE_SIZE = 256;
 
 // --- Pitch tiles and palettes --------------------------------------------------------------
 // The 4 x 4 tiles of 512 pixels of the 1700 x 1800 pitch picture, indexed [row][column].
@@ -104,7 +98,7 @@ struct t_stadium_pictures {
     plat::image_ptr speed;        // 29 x 29 cells
     int32_t weather_effect = -1;  // the effect whose picture `weather` holds; -1 none
     plat::image_ptr weather;      // wind.png, rain.png, snow.png or fog.png
-    int32_t fog_w = 0;            // size of the fog picture in pixels, with fog only
+    int32_t fog_w = 0;            // size of the fog picture in pixels (FOG_TILE_SIZE), with fog only
     int32_t fog_h = 0;
     plat::image_ptr jumper;
 };
@@ -117,7 +111,7 @@ std::string ball_picture_name(int32_t grass_type, int32_t weather_effect, int32_
 // and recolours the coaches and the crowd tiles with the first kits of the global `team`. Every
 // missing or damaged picture stops the program with a message naming it, and so does a picture
 // drawn in cells (flags, coaches, ball, replay mark and speed, wind, rain, snow) of another size
-// than its cells' layout.
+// than its cells' layout, and a fog picture of another size than FOG_TILE_SIZE square.
 t_stadium_pictures load_stadium_pictures(int32_t grass_type, int32_t weather_effect, int32_t weather_intensity);
 
 // --- Shadows ---------------------------------------------------------------------------------

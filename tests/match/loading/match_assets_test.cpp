@@ -347,6 +347,48 @@ TEST_F(StadiumFiles, MissingPicturesNameTheFile) {
                 "File not found: images/stadium/tile_a.png");
 }
 
+// A copy of the build's pictures, so that one of them can be replaced.
+class WeatherPictures : public in_temp_dir {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kBuild / "images/fog.png")) GTEST_SKIP() << "no match art in " << kBuild;
+        in_temp_dir::SetUp();
+        fs::copy(kBuild / "images", "images", fs::copy_options::recursive);
+    }
+};
+
+TEST_F(WeatherPictures, EachEffectsPictureIsRefusedUnlessItIsTheSizeItIsDrawnAt) {
+    // The fog is laid edge to edge over the screen as tiles of its own size: a 1 x 1 picture
+    // would be drawn some 790,000 times a frame. Wind, rain and snow are cut into cells.
+    struct row {
+        int32_t effect;
+        std::string file;
+        int w, h;
+        bool loads;
+    };
+    const std::vector<row> rows = {
+        {3, "fog.png", 1, 1, false},     {3, "fog.png", 256, 255, false}, {3, "fog.png", 512, 512, false},
+        {3, "fog.png", 256, 256, true},  {0, "wind.png", 30, 30, false},  {0, "wind.png", 240, 60, true},
+        {1, "rain.png", 120, 31, false}, {1, "rain.png", 120, 30, true},  {2, "snow.png", 3, 3, false},
+        {2, "snow.png", 9, 3, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.file << " " << r.w << " x " << r.h);
+        const std::string path = "images/" + r.file;
+        put(path, indexed_png(r.w, r.h, {0x000000, 0xC0C0C8}, std::vector<uint8_t>(size_t(r.w) * size_t(r.h), 1)));
+        if (!r.loads) {
+            EXPECT_EXIT(load_stadium_pictures(4, r.effect, 2), testing::ExitedWithCode(255),
+                        "Error while loading: " + path);
+            continue;
+        }
+        const t_stadium_pictures pics = load_stadium_pictures(4, r.effect, 2);
+        ASSERT_TRUE(pics.weather);
+        EXPECT_EQ(pics.weather->width(), r.w);
+        EXPECT_EQ(pics.fog_w, r.effect == 3 ? r.w : 0);
+        EXPECT_EQ(pics.fog_h, r.effect == 3 ? r.h : 0);
+    }
+}
+
 class CrowdFile : public in_temp_dir {};
 
 TEST_F(CrowdFile, ColumnsLinesAndTiles) {
