@@ -10,8 +10,9 @@
 #
 # Usage: bench/frame_cost.sh [--game DIR] [--seconds N] [--runs N] [--shots DIR] [SCREEN...]
 #   SCREEN   notice (the start-up notice), main (the main menu), teams (a friendly's list of
-#            a league's teams), match (a friendly between two computer sides, watched at 800x600);
-#            all four when none is named
+#            a league's teams), match (a friendly between two computer sides, watched at 800x600),
+#            main-after-match (the main menu once that friendly, 3 minutes of play, has ended and
+#            its end screen closed: about 5 minutes to reach); the first four when none is named
 #   --game   a folder holding tovu_vevudu and its data folders (default: build/release, built
 #            here as ./play builds it)
 #   --seconds  how long each screen is measured (default 10)
@@ -35,7 +36,7 @@ while (($#)); do
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --shots) shots=$2; shift 2 ;;
-        notice | main | teams | match) screens+=("$1"); shift ;;
+        notice | main | teams | match | main-after-match) screens+=("$1"); shift ;;
         *) echo "frame_cost.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -93,16 +94,18 @@ ticks_per_s=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Nanoseconds a thread has run (the scheduler's own count, finer than the ticks above).
 run_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
-# "thread nanoseconds" of each sound thread SDL runs now.
+# "thread nanoseconds wakes" of each sound thread SDL runs now (wakes: the times it went to sleep
+# of its own accord, about one for each piece of sound the device asked for).
 sound_threads() {
     local t
     for t in /proc/"$1"/task/*; do
-        [[ $(cat "$t/comm" 2>/dev/null) == SDLAudio* ]] && echo "${t##*/} $(run_ns "${t#/proc/}" 2>/dev/null)"
+        [[ $(cat "$t/comm" 2>/dev/null) == SDLAudio* ]] &&
+            echo "${t##*/} $(run_ns "${t#/proc/}" 2>/dev/null) $(awk '$1 == "voluntary_ctxt_switches:" { print $2 }' "$t/status" 2>/dev/null)"
     done
     true
 }
-# What the sound threads alive at both looks ran in between, in nanoseconds.
-sound_ns() { awk 'NR == FNR { a[$1] = $2; next } ($1 in a) { s += $2 - a[$1] } END { print s + 0 }' "$1" "$2"; }
+# What the sound threads alive at both looks did in between: field 2 nanoseconds, field 3 wakes.
+sound_sum() { awk -v f="$3" 'NR == FNR { a[$1] = $f; next } ($1 in a) { s += $f - a[$1] } END { print s + 0 }' "$1" "$2"; }
 probe() { od -An -t d8 -j "$1" -N 8 "$work/probe" | tr -d ' '; }
 mem_kb() { awk -v k="$2" '$1 == k ":" { print $2 }' "$1"; }
 
@@ -145,7 +148,24 @@ drive() {
     click 812 714; sleep 1.5                            # PLAY
     click 472 285                                       # PLAY MATCH on the match presentation
     sleep 36                                            # loading, team sheets, the walk out: kick-off
+    [[ $1 == match ]] && return
+    # The match plays to its end and the end screen closes by itself 20 s later: the menus' window
+    # is back.
+    local _
+    for _ in $(seq 900); do
+        find_window
+        [[ $(window_size) == 1024x768 ]] && break
+        sleep 1
+    done
+    [[ $(window_size) == 1024x768 ]] || { echo "frame_cost.sh: the match did not end" >&2; exit 1; }
+    sleep 2
+    rest
+    click 512 717; sleep 1.5                            # EXIT on the screen after the friendly
 }
+
+# The game's window: a match opens one of its own size.
+find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true; }
+window_size() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }' || true; }
 
 measure() {
     local screen=$1
@@ -170,8 +190,7 @@ measure() {
     first_cpu=$(probe 32)
     drive "$screen"
     sleep 2
-    # A match opens a window of its own size.
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true
+    find_window
     kill -0 "$game_pid" 2>/dev/null || { echo "frame_cost.sh: the game ended on the way to $screen" >&2; exit 1; }
 
     local t0 f0 p0 u0 t1 f1 p1 u1 x0 x1 w0 w1 m0 m1
@@ -181,8 +200,9 @@ measure() {
     sleep "$seconds"
     t1=$(cpu_ticks "$game_pid"); m1=$(run_ns "$game_pid/task/$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(date +%s%N)
     sound_threads "$game_pid" >"$work/sound1"
-    local snd
-    snd=$(sound_ns "$work/sound0" "$work/sound1")
+    local snd snd_wakes
+    snd=$(sound_sum "$work/sound0" "$work/sound1" 2)
+    snd_wakes=$(sound_sum "$work/sound0" "$work/sound1" 3)
     f1=$(probe 8); p1=$(probe 16); u1=$(probe 24)
     if [[ -n $shots ]]; then
         mkdir -p "$shots"
@@ -190,7 +210,7 @@ measure() {
     fi
     local rss anon private size
     # The window's size tells the screen reached: 1024x768 for the menus, 800x600 for the match.
-    size=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }') || true
+    size=$(window_size)
     rss=$(mem_kb "/proc/$game_pid/status" VmRSS)
     anon=$(mem_kb "/proc/$game_pid/status" RssAnon)
     private=$(awk '$1 ~ /^Private_/ { s += $2 } END { print s }' "/proc/$game_pid/smaps_rollup")
@@ -199,11 +219,11 @@ measure() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 
-    awk -v s="$screen" -v size="${size:-?}" -v cpu=$((t1 - t0)) -v main_ns=$((m1 - m0)) -v snd_ns="$snd" -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
+    awk -v s="$screen" -v size="${size:-?}" -v cpu=$((t1 - t0)) -v main_ns=$((m1 - m0)) -v snd_ns="$snd" -v snd_wakes="$snd_wakes" -v xcpu=$((x1 - x0)) -v hz="$ticks_per_s" -v secs="$(((w1 - w0) / 1000000))e-3" \
         -v rss="$rss" -v anon="$anon" -v priv="$private" -v start=$(((first - launched) / 1000000)) -v start_cpu=$((first_cpu / 1000000)) \
         -v frames=$((f1 - f0)) -v px=$((p1 - p0)) -v ups=$((u1 - u0)) 'BEGIN {
-        printf "%-7s %-9s cpu %5.1f %% (main thread %5.2f %%, sound %5.2f %%)  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
-            s, size, 100 * cpu / hz / secs, 100 * main_ns / 1e9 / secs, 100 * snd_ns / 1e9 / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
+        printf "%-7s %-9s cpu %5.1f %% (main thread %5.2f %%, sound %5.2f %%, %4.1f wakes/s)  X server %5.1f %%  resident %6.1f MB  private %6.1f MB  anon %6.1f MB  start-up %5d ms (cpu %4d ms)  shown %5.1f frames/s  %8.0f px/s  %6.1f uploads/s\n",
+            s, size, 100 * cpu / hz / secs, 100 * main_ns / 1e9 / secs, 100 * snd_ns / 1e9 / secs, snd_wakes / secs, 100 * xcpu / hz / secs, rss / 1024, priv / 1024, anon / 1024, start, start_cpu,
             frames / secs, px / secs, ups / secs
     }'
 }

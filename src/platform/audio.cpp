@@ -11,9 +11,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -88,6 +90,8 @@ constexpr int kOutChannels = 2;
 constexpr int kDefaultRate = 44100;
 
 std::mutex g_mutex;  // guards every channel and the active list against the audio thread
+// Set once on the way out of the program: the mixer gives silence and reads nothing of ours.
+std::atomic<bool> g_mixer_closed{false};
 audio_mode g_mode = audio_mode::none;
 SDL_AudioDeviceID g_device = 0;
 // The device is closed once nothing has played for a while, so that its thread stops waking
@@ -102,10 +106,10 @@ bool g_device_asleep = false;
 // change is never heard.
 constexpr int kEffectFrames = 1024;
 constexpr int kMusicFrames = 8192;
-int g_device_frames = 0;  // of the open device
+int g_device_frames = 0;                              // of the open device
 std::chrono::steady_clock::time_point g_effect_seen;  // when the game last saw an effect playing
-bool g_effect_started = false;  // since the game last looked
-bool g_idle = false;  // nothing played when the game last looked
+bool g_effect_started = false;                        // since the game last looked
+bool g_idle = false;                                  // nothing played when the game last looked
 std::chrono::steady_clock::time_point g_idle_since;
 bool g_device_tried = false;
 bool g_subsystem_started = false;
@@ -121,6 +125,10 @@ std::vector<std::string> g_headless_drivers{"headless"};
 int32_t to_gain(float volume) { return static_cast<int32_t>(volume * 256.0f + 0.5f); }
 
 void mix_callback(void*, Uint8* stream, int len) {
+    if (g_mixer_closed.load(std::memory_order_acquire)) {
+        std::memset(stream, 0, static_cast<size_t>(len));
+        return;
+    }
     int16_t* out = reinterpret_cast<int16_t*>(stream);
     int samples = len / static_cast<int>(sizeof(int16_t));
     int frames = samples / kOutChannels;
@@ -226,6 +234,17 @@ void ensure_device(const std::string& driver = "auto", int frames = kEffectFrame
 constexpr long kMinRate = 1000;
 constexpr long kMaxRate = 384000;
 bool rate_in_range(long rate) { return rate >= kMinRate && rate <= kMaxRate; }
+
+// A music track starting while no effect plays takes the large buffer: the menu music heard
+// after a match never falls silent, but at the start of a track the device holds no more than
+// the end of the last one, so the change is not heard there. (In a match the menu music starts
+// no track.)
+bool track_takes_music_buffer() {
+    if (g_device == 0 || g_device_frames == kMusicFrames || g_effect_started) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return std::none_of(g_active.begin(), g_active.end(),
+                        [](const channel_ptr& ch) { return ch->playing && ch->snd && !ch->snd->streamed; });
+}
 
 // Opens the device put to sleep again.
 void wake_device(int frames) {
@@ -434,6 +453,24 @@ int music_stream::read(int16_t* out, int frames) {
     return got;
 }
 
+// The program can end by exit() while the device still mixes: the X library calls it when the
+// display's connection breaks. The channels, sounds and the list the mixer reads are destroyed
+// with the program's other objects then, so before any of them goes the mixer is locked, told to
+// give silence and emptied. Registered once the game first uses the mixer, so it runs before the
+// destructors of everything set up before that.
+void close_mixer_at_exit() {
+    std::vector<channel_ptr> playing;  // let go once the lock is released
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_mixer_closed.store(true, std::memory_order_release);
+    for (const channel_ptr& ch : g_active) ch->playing = false;
+    playing.swap(g_active);
+}
+
+void close_mixer_on_exit() {
+    static const bool registered = std::atexit(close_mixer_at_exit) == 0;
+    (void)registered;
+}
+
 void log_event(headless::audio_event::kind what, const channel& ch, const std::string& path, float volume) {
     if (g_mode == audio_mode::headless && g_logging) g_log.push_back({what, ch.id, path, volume});
 }
@@ -444,6 +481,7 @@ namespace detail {
 
 void audio_use_sdl() {
     audio_shutdown();
+    close_mixer_on_exit();
     g_mode = audio_mode::sdl;
 }
 
@@ -458,6 +496,7 @@ void audio_set_logging(bool on) { g_logging = on; }
 
 void audio_use_bare_mixer() {
     audio_shutdown();
+    close_mixer_on_exit();
     g_mode = audio_mode::sdl;
     g_device_tried = true;
     g_bare_mixer = true;
@@ -509,6 +548,8 @@ void audio_shutdown() {
     g_device_frames = 0;
     g_device_asleep = false;
     g_idle = false;
+    g_effect_started = false;
+    g_effect_seen = {};
     if (g_subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_subsystem_started = false;
     g_device_tried = false;
@@ -629,6 +670,8 @@ void play_sound(const sound_ptr& s, const channel_ptr& ch) {
         wake_device(effect ? kEffectFrames : kMusicFrames);
     else if (effect && g_device != 0 && g_device_frames != kEffectFrames)
         reopen_device(kEffectFrames);
+    else if (s->streamed && track_takes_music_buffer())
+        reopen_device(kMusicFrames);
     bool device = g_device != 0 || g_bare_mixer;
     if (s->streamed && g_mode == audio_mode::sdl && device) stream = music_stream::open(s->path, s->loop, g_rate);
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/backend_parts.h"
 #include "platform/system.h"
 
@@ -16,6 +19,24 @@ namespace {
 // what is left when the program ends.
 video_backend* g_video = nullptr;
 bool g_sdl_started = false;
+
+const char* value_of(const char* s) { return s ? s : ""; }
+
+// Why no window can open, naming the display that was tried.
+std::string no_window_message() {
+    const std::string x = value_of(std::getenv("DISPLAY"));
+    const std::string wayland = value_of(std::getenv("WAYLAND_DISPLAY"));
+    std::string why;
+    if (x.empty() && wayland.empty())
+        why = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty, as in a login without a desktop)";
+    else if (!x.empty())
+        why = "no X server answers on display \"" + x + "\" (DISPLAY)" +
+              (wayland.empty() ? "" : " and no Wayland compositor on \"" + wayland + "\" (WAYLAND_DISPLAY)");
+    else
+        why = "no Wayland compositor answers on \"" + wayland + "\" (WAYLAND_DISPLAY) and DISPLAY is empty";
+    return "Cannot open a window: " + why +
+           ". The game needs an X11 or Wayland desktop; tovu_match and tovu_runner play without one.";
+}
 }  // namespace
 
 void install_video_backend(std::unique_ptr<video_backend> v) {
@@ -32,7 +53,20 @@ video_backend& current_video_backend() {
 void init_sdl() {
     // Video and joysticks first: the display modes and the joystick count are read at start-up,
     // before the settings choose an audio back end and long before the window opens.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
+    const bool driver_chosen = !std::string(value_of(SDL_GetHint(SDL_HINT_VIDEODRIVER))).empty();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string error = SDL_GetError();
+        if (!driver_chosen) fatal(no_window_message() + " (" + error + ")", 1);
+        fatal("Cannot start SDL: " + error);
+    }
+    // Where no display answers, SDL falls back to a driver that draws nowhere, and the game would
+    // run unseen with its music playing until killed. One asked for by name is kept.
+    const std::string driver = value_of(SDL_GetCurrentVideoDriver());
+    if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        fatal(no_window_message(), 1);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
         fatal(std::string("Cannot start SDL: ") + SDL_GetError());
     g_sdl_started = true;
     install_video_backend(detail::make_sdl_video());

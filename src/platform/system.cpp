@@ -18,12 +18,12 @@ void (*fatal_hook)(const std::string&) = nullptr;
 
 void set_fatal_hook(void (*hook)(const std::string& msg)) { fatal_hook = hook; }
 
-void fatal(const std::string& msg) {
+void fatal(const std::string& msg, int status) {
     if (fatal_hook) fatal_hook(msg);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", msg.c_str());
     std::fflush(stderr);
-    _exit(255);
+    _exit(status);
 }
 
 void print(const std::string& line) {

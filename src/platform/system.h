@@ -8,9 +8,9 @@
 
 namespace plat {
 
-// Writes msg and a newline to standard error and ends the program with exit status 255.
-// Nothing is saved on this path.
-[[noreturn]] void fatal(const std::string& msg);
+// Writes msg and a newline to standard error and ends the program with exit status 255 (or
+// the status given). Nothing is saved on this path.
+[[noreturn]] void fatal(const std::string& msg, int status = 255);
 // For a harness that feeds many inputs to the readers in one process: the hook is called with
 // the message before fatal ends the program, and may throw to end the current input instead.
 // Null, as the game has it, leaves fatal as it is.

@@ -374,4 +374,37 @@ TEST(SoundDevice, MusicAloneTakesTheLargeBufferAndEffectsTheSmallOne) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// After a match the menu music plays on, heard, and never falls silent: the device goes back to
+// the large buffer when the next track starts with no effect playing.
+TEST(SoundDevice, ATrackStartingWithoutEffectsTakesTheLargeBuffer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::detail::audio_use_sdl();
+    namespace d = plat::detail;
+    plat::sound_ptr music = plat::load_music(TOVU_TEST_FIXTURES "/audio/tone.ogg", false);
+    const std::string path = write_wav("tovu_whistle.wav", 500);
+    plat::sound_ptr whistle = plat::load_sound(path, true);
+    std::remove(path.c_str());
+    ASSERT_TRUE(music && whistle);
+
+    const auto t0 = std::chrono::steady_clock::now();
+    plat::channel_ptr tune = plat::play_sound(music);
+    plat::channel_ptr effect = plat::play_sound(whistle);
+    d::audio_frame(t0);
+    ASSERT_EQ(d::audio_device_frames(), 1024);
+    plat::play_sound(music, tune);  // the next track, beside the effect
+    EXPECT_EQ(d::audio_device_frames(), 1024);
+    plat::stop_channel(effect);
+    d::audio_frame(t0 + std::chrono::milliseconds(25));
+    EXPECT_EQ(d::audio_device_frames(), 1024) << "the music plays on as it was";
+    plat::play_sound(music, tune);  // the next track, alone
+    EXPECT_EQ(d::audio_device_frames(), 8192);
+    EXPECT_TRUE(plat::channel_playing(tune));
+    plat::play_sound(whistle, effect);
+    EXPECT_EQ(d::audio_device_frames(), 1024);
+    plat::stop_channel(tune);
+    plat::stop_channel(effect);
+    plat::detail::audio_shutdown();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

@@ -1,9 +1,6 @@
 // The game's window on a real X server: a virtual one (Xvfb, which ends with its last client)
 // started for these tests, which are skipped on a machine without it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,14 +10,11 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/video.h"
+#include "platform/virtual_display.h"
 
 // Xlib last: its macros (None, Bool, Status) would change the names above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-// The system's D-Bus library, which SDL opens for a window on X11, keeps memory it never gives
-// back: the sanitized build's leak check leaves it out.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace {
 
@@ -29,31 +23,13 @@ using namespace std::chrono_literals;
 class X11Window : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        server_ = fork();
-        if (server_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-terminate",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // The server writes its display number and a new line once it takes connections; nothing
-        // when it is missing.
-        std::string number;
-        char c = 0;
-        while (server_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (c == '\n' && !number.empty()) display_ = ":" + number;
+        server_ = new test_display::virtual_display(true);
+        display_ = server_->name();
     }
 
     static void TearDownTestSuite() {
-        if (server_ <= 0) return;
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        server_ = 0;
+        delete server_;
+        server_ = nullptr;
     }
 
     void SetUp() override {
@@ -78,11 +54,11 @@ protected:
     }
 
     static std::string display_;
-    static pid_t server_;
+    static test_display::virtual_display* server_;
 };
 
 std::string X11Window::display_;
-pid_t X11Window::server_ = 0;
+test_display::virtual_display* X11Window::server_ = nullptr;
 
 // The window the game opened, as a second client of the server sees it.
 Window game_window(Display* dpy) {
