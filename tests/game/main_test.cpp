@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -137,34 +138,43 @@ protected:
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"ASAN_OPTIONS", "detect_leaks=1"}};
     }
+    // Starts the game on the server, lets its menu music play, then ends it by way_out; the wait
+    // status once it has ended, its output in output.
+    std::optional<int> music_then(const std::function<void(game_process&)>& way_out, std::string& output) {
+        game_process game(env());
+        if (!game.wait_for_sound(120s)) {
+            output = game.output();
+            ADD_FAILURE() << "no music: " << output;
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(500ms);
+        way_out(game);
+        const std::optional<int> status = game.wait_end(120s);
+        output = game.output();
+        return status;
+    }
     test_display::virtual_display server;
 };
 
 // A quit request (here the terminal's interrupt, which SDL turns into one) ends the game with
 // status 0, with nothing for the leak check to report.
 TEST_F(GameOnDisplay, AQuitRequestEndsWithStatusZero) {
-    game_process game(env());
-    ASSERT_TRUE(game.wait_for_sound(120s)) << game.output();
-    std::this_thread::sleep_for(500ms);
-    game.signal(SIGINT);
-    const std::optional<int> status = game.wait_end(120s);
+    std::string output;
+    const std::optional<int> status = music_then([](game_process& game) { game.signal(SIGINT); }, output);
     ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game.output();
-    EXPECT_THAT(game.output(), Not(HasSubstr("Sanitizer")));
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("Sanitizer")));
 }
 
 // The X server goes away while the menu music plays (a desktop session ends, an ssh connection
 // with X forwarding drops): the X library ends the program, and the sound thread still mixing
 // must not read the channels the way out destroys.
 TEST_F(GameOnDisplay, ALostDisplayEndsTheGameWhileTheMusicPlays) {
-    game_process game(env());
-    ASSERT_TRUE(game.wait_for_sound(120s)) << game.output();
-    std::this_thread::sleep_for(500ms);
-    server.stop(SIGKILL);
-    const std::optional<int> status = game.wait_end(120s);
+    std::string output;
+    const std::optional<int> status = music_then([this](game_process&) { server.stop(SIGKILL); }, output);
     ASSERT_TRUE(status.has_value()) << "the game runs on without its display";
-    EXPECT_TRUE(WIFEXITED(*status)) << game.output();
-    EXPECT_THAT(game.output(), Not(HasSubstr("Sanitizer")));
+    EXPECT_TRUE(WIFEXITED(*status)) << output;
+    EXPECT_THAT(output, Not(HasSubstr("Sanitizer")));
 }
 
 }  // namespace
