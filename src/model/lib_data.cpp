@@ -439,7 +439,17 @@ std::string backup_file(const std::string& source, const std::string& destinatio
     if (!src) return "Cannot read:" + source;
     line_reader in(src->bytes());
     std::string out;
-    while (!in.eof()) put_line(out, in.line());
+    while (!in.eof()) {
+        std::string line = in.line();
+        // A NUL byte stays where it was, not a line end: another team of the file damaged that way
+        // is still refused after a save, rather than read with its lines moved.
+        if (in.ended_at_nul()) {
+            out += line;
+            out.push_back('\0');
+            continue;
+        }
+        put_line(out, line);
+    }
     // The backup is as private as the file it copies.
     if (!plat::write_file_atomic(destination, out.data(), out.size(), source)) return "Cannot save:" + destination;
     return {};
@@ -475,11 +485,12 @@ std::string save_team(t_team& team) {
         while (b[pos] == '\r') out.push_back(static_cast<char>(b[pos++]));
         out.push_back('#');
         ++pos;
-        // The rest of a "#" line, CRs dropped, up to LF, NUL or the end.
+        // The rest of a "#" line, CRs dropped, up to LF or the end; a NUL byte stays in it, as in
+        // the backup.
         std::string rest;
         while (pos < b.size()) {
             uint8_t d = b[pos++];
-            if (d == '\n' || d == 0) break;
+            if (d == '\n') break;
             if (d != '\r') rest.push_back(static_cast<char>(d));
         }
         put_line(out, rest);

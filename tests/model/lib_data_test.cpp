@@ -403,6 +403,14 @@ TEST(TeamFile, ANulInASectionIsRefusedNamingItsLineByEveryReaderOfThatLine) {
         if (c.has_emblem) {
             EXPECT_EQ(emblems.at(2).home.socks, 5);
         }
+        // The other team of the file edited and saved: the damaged one keeps its NUL where it
+        // was (through the backup), so it is refused as before rather than read moved.
+        auto edited = load(u"abc", 1);
+        ASSERT_EQ(backup_file("data/team_abc.qzt", "data/team_abc.qz0"), "");
+        edited->coach_name = u"A.NEWMAN";
+        ASSERT_EQ(save_team(*edited), "");
+        EXPECT_EQ(load(u"abc", 1)->coach_name, u"A.NEWMAN");
+        EXPECT_EXIT(load(u"abc", 2), ::testing::ExitedWithCode(255), message);
     }
 }
 
@@ -452,7 +460,7 @@ TEST(TeamBackup, CopiesLinesWithCrLf) {
         std::string in, out;
     };
     for (const row& r : {row{"a\nb\n", "a\r\nb\r\n"}, row{"a\r\nb", "a\r\nb\r\n"}, row{"", ""},
-                         row{std::string("a\0b\n", 4), "a\r\nb\r\n"}, row{"x\r\r\ny", "x\r\ny\r\n"}}) {
+                         row{std::string("a\0b\n", 4), std::string("a\0b\r\n", 5)}, row{"x\r\r\ny", "x\r\ny\r\n"}}) {
         put("src.qzt", r.in);
         put("dst.qz0", "old contents that are longer");
         backup_file("src.qzt", "dst.qz0");
